@@ -7,9 +7,12 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+import economy
 import equipment
+import heroes
+import monsters
 
-SUBJECTS = (equipment,)
+SUBJECTS = (equipment, monsters, heroes, economy)
 TABLE_FOLDER = Path(__file__).resolve().parents[1] / "AssetBundles/config/Assets/Config"
 LARGEST_CELL = 2**31 - 1
 
