@@ -4,7 +4,7 @@ import math
 from kit.palette import BONE, FOREST, GREEN, ORANGE, RED, STONE, WOOD, YELLOW, Shades, mix
 from kit.svg import clipped, ellipse, fill, glow, gradient, group, polygon, stroke
 
-from .paint import WHITE, at, blob, box, edge_of, limb, scallop, solid, twinkle
+from .paint import WHITE, at, blob, edge_of, limb, scallop, solid, twinkle
 
 SNOW = Shades(WHITE, "#f0f7ff", "#b7cdee")
 LEAF = Shades("#bdea6c", "#72c248", "#3d9147")

@@ -2,7 +2,7 @@
 from functools import partial
 
 from kit.palette import BLUE, BRASS, FOREST, PINK, RED, YELLOW, Shades
-from kit.svg import clipped, ellipse, fill, glow, gradient, polygon, stroke, svg
+from kit.svg import ellipse, fill, glow, polygon, stroke, svg
 
 from . import buildings, nature
 from .nature import LEAF, SNOW
