@@ -40,7 +40,8 @@ def band(color):
 
 def relic(metal, jewel, level):
     ornament = ("", put(2, -24, leaf(), turn=50, size=0.5), put(2, -24, spike(metal), turn=70, size=0.7))[min(level, 2)]
-    ornament += put(-2, -34, wing(metal), flip=True, size=0.25 + level * 0.06) if level > 2 else ""
+    ornament += put(-2, -34, wing(metal), flip=True, size=0.5) if level > 2 else ""
+    ornament += put(-14, -54, flame(jewel), turn=35, size=0.5) if level > 3 else ""
     strung = line("M-22 -66L-22 66", PARCHMENT.light, 2) + bow("recurve" if level > 1 else "long", metal if level else WOOD, ornament)
     return put(0, 0, strung, put(-44, 0, arrow()), put(0, 0, gem(jewel, 0.7 + level * 0.12)), turn=-35)
 

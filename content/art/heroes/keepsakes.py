@@ -18,7 +18,7 @@ def portrait(parts):
     def on_head(*layers):
         return put(*NECK, *(parts.get(layer, "") for layer in layers))
     bust = parts["cape"] + on_head("mane") + parts["far_arm"] + parts["body"] + on_head("head", "face", "hat") + parts["arm"]
-    return svg(160, 160, put(80, 226, bust, size=0.88), detail=2)
+    return svg(160, 160, put(80, 218, bust, size=0.8), detail=2)
 
 
 def cloak(cloth, trim, emblem, level):
@@ -40,6 +40,6 @@ def artifact(relic, level):
     if level >= 3:
         aura += line(ellipse(0, 0, 112), jewel.light, 5) + scatter(gem(jewel, 1.4), (-112, 0), (112, 0), (0, 112))
     if level == 5:
-        aura += both_sides(put(-44, 56, wing(ICE), size=1.5, turn=-34), put(-44, 6, wing(), size=1.8)) + put(0, -128, halo(), size=1.2)
+        aura += both_sides(put(-34, 56, wing(ICE), size=1.45, turn=-34), put(-44, 6, wing(), size=1.8)) + put(0, -128, halo(), size=1.2)
     glints = [(-84, -78, 0, 1.5), (90, 66, 0, 1.2), (92, -84, 0, 1.8), (-96, 84, 0, 1.3), (-30, -120, 0, 1.1)][:level]
     return svg(320, 320, aura, fitted(relic(metal, jewel, level), 190 + level * 9), scatter(sparkle(), *glints), centred=True)

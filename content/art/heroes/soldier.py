@@ -73,7 +73,7 @@ def skins():
     return [recruit, raider, legionary, frost_guard, dragon_knight, king]
 
 
-RAISED = {"figure": Pose(x=-12), "body": 12, "head": 4, "far_arm": Pose(70, 6, 10), "weapon": 5, "arm": 25, "cape": 10, "far_leg": 14}
+RAISED = {"figure": Pose(x=-12), "body": 12, "head": 4, "far_arm": Pose(58, 16, 10), "weapon": -52, "arm": 25, "cape": 10, "far_leg": 14}
 STRUCK = {"figure": Pose(x=42), "body": -16, "head": 5, "far_arm": Pose(-8, 8), "weapon": -52, "arm": -35, "cape": -28, "leg": -30, "far_leg": 24}
 RIG = anatomy.rig(
     -24, attack(RAISED, STRUCK, {**STRUCK, "far_arm": Pose(-16, 8), "weapon": -58}, trail=(0.43, 0.6)),
