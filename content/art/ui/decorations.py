@@ -4,6 +4,8 @@ from kit.icon import WHITE, around, line, part, place, sticker, twinkle
 from kit.palette import BLUE, BONE, BRASS, YELLOW
 from kit.svg import ellipse, fill, glow, gradient, rounded, shaded, stroke, svg
 
+from . import logo
+
 
 def rays():
     fade = (f'<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="400"><stop offset="0.1" stop-color="{YELLOW.light}"/>'
@@ -32,5 +34,5 @@ def pictures():
         "rays": rays(), "glow": svg(256, 256, glow(0, 0, 128, WHITE), centred=True),
         "sparkle": svg(96, 96, glow(0, 0, 40, YELLOW.light, 0.8), twinkle(0, 0, 46), place(twinkle(0, 0, 20), turn=45), centred=True),
         "tap_ring": svg(200, 200, stroke(ellipse(0, 0, 84), YELLOW.base, 22, 0.35), stroke(ellipse(0, 0, 84), YELLOW.light, 9), centred=True),
-        "hand": hand(), "window_icon": window_icon(),
+        "hand": hand(), "logo": logo.picture(), "window_icon": window_icon(),
     }
