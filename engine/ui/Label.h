@@ -11,7 +11,7 @@ BOOST_DEFINE_ENUM_CLASS(VerticalAlign, Middle, Top, Bottom)
 // Which sides of a node follow its content.
 BOOST_DEFINE_ENUM_CLASS(Fit, None, Width, Height, Both)
 
-struct TextLayout;
+class TextLayout;
 
 // UTF-8 text in the node's rectangle. It understands nested <color=name>, <color=#rrggbb> and <u> tags.
 class Label : public Graphic, public Sizer {
@@ -47,5 +47,7 @@ protected:
     void OnCreate() override;
 
 private:
+    TextLayout& Laid() const;
+
     mutable std::unique_ptr<TextLayout> layout;
 };

@@ -10,6 +10,7 @@
 
 struct SkeletonClip;
 struct SkeletonData;
+struct SkeletonSkin;
 
 // One playing of a clip.
 struct TrackEntry {
@@ -40,10 +41,11 @@ public:
     float timeScale = 1;
 
     // Starts afresh in the set-up pose with `initialSkin` and `startingClip`. It runs by itself before the first use.
+    // A changed `skeleton` is taken up here.
     void Initialize();
     // An unknown skin is logged as an error and changes nothing.
     void SetSkin(std::string_view name);
-    const std::string& SkinName() const { return skinName; }
+    const std::string& SkinName() const;
 
     // An unknown clip is logged as an error, changes nothing and gives null.
     std::shared_ptr<TrackEntry> SetAnimation(std::string_view clip, bool loop);
@@ -62,13 +64,16 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     void OnFrame() override;
+    void InitializeOnce();
     const SkeletonData& Data() const;
+    void Replace(std::shared_ptr<TrackEntry> entry);
 
-    mutable const SkeletonData* data = nullptr;
-    bool initialized = false;
-    std::string skinName;
+    // Both null until Initialize.
+    const SkeletonData* data = nullptr;
+    const SkeletonSkin* skin = nullptr;
     std::shared_ptr<TrackEntry> current;
 };
