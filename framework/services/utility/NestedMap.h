@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "engine/data/OrderedMap.h"
+
+namespace Corvane {
+
+// An array inside a nested map, left as its JSON text.
+struct JsonArray {
+    std::string text;
+};
+
+struct NestedValue;
+// A JSON object whose members are not known in advance.
+using NestedMap = OrderedMap<std::string, NestedValue>;
+
+struct NestedValue {
+    // The first alternative stands for null.
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, JsonArray, NestedMap> value;
+
+    // Null when the value is of another kind.
+    template <class T>
+    const T* As() const {
+        return std::get_if<T>(&value);
+    }
+};
+
+}  // namespace Corvane
