@@ -50,7 +50,7 @@ def snowflake(shades=ICE):
 
 
 def rune(shades=TEAL):
-    return wire("M0-48L28-18L-28 44M0-48L-28-18L28 44", shades, 13)
+    return wire("M0-50V50M0-28L30 0L0 28L-30 0ZM-16-44H16M-16 44H16", shades, 10)
 
 
 def ankh():

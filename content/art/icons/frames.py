@@ -1,7 +1,7 @@
 """The frames behind items: one for each rarity with its glow, the plain ones, and the empty slots."""
-from kit.icon import WHITE, around, bead, blurred, line, paired, part, place, twinkle
+from kit.icon import WHITE, around, bead, blurred, paired, part, place, twinkle
 from kit.motifs import GOLD
-from kit.palette import BLUE, BRASS, GREEN, INK, ORANGE, PARCHMENT, PURPLE, RED, SLATE, STONE, WOOD, Shades, mix
+from kit.palette import BLUE, BRASS, INK, PARCHMENT, RED, SLATE, STONE, WOOD, Shades, mix
 from kit.svg import clipped, fill, glow, gradient, rounded, shaded, stroke, svg
 
 from . import garments, gear

@@ -110,14 +110,15 @@ def boots(look, grade):
     foot = (part("M-26-30H14L12 6Q22 14 34 17Q48 22 46 42H-28Q-32 20-25 6Z", shell, toe, line("M-26 8Q-6 16 12 6", INK), depth=5)
             + part(rounded(-31, 38, 80, 11, 5), LEATHER, depth=2) + part(top, look.trim, depth=3))
     heel = flipped(look.ornament(22, -2, 0.9))
-    return place(foot, x=14, y=-5, scale=0.86) + place(heel, foot, look.badge(-6, -4, 0.24) if grade else "", x=-4, y=4, scale=0.94)
+    return place(heel, foot, look.badge(-6, -2, 0.27) if grade else "", x=1, y=2, turn=-6, scale=1.04)
 
 
 def shoes(look, grade):
-    slipper = ("M-40-8Q-20 4-4-10Q14 8 36 10Q52 16 46 32H-40Q-48 12-40-8Z" if grade == 0 else
-               "M-40-18Q-22-6-6-20Q8 8 30 8Q42 4 38-10Q58-2 50 20Q44 32 30 32H-40Q-48 10-40-18Z")
-    collar = rod("M-39-16Q-22-4-7-18" if grade else "M-39-7Q-20 5-5-8", look.trim, 8)
-    bell = bead(38, -11, 6, look.jewel) if grade >= 2 else ""
-    foot = part(slipper, look.cloth, depth=5) + part(rounded(-44, 28, 84, 10, 5), look.trim, depth=2) + collar + bell
-    return (place(foot, x=8, y=-22, scale=0.84, turn=-6)
-            + place(look.ornament(-28, -6, 0.9, -62), foot, look.badge(-8, 10, 0.26) if grade else "", x=-1, y=14, scale=0.96))
+    slipper = ("M-42-22Q-24-8-6-22Q10 2 34 6Q54 12 50 32H-42Q-52 6-42-22Z" if grade == 0 else
+               "M-40-34Q-22-22-4-34Q0-2 26 2Q42 0 36-18Q60-10 52 16Q46 32 30 32H-42Q-52 8-40-34Z")
+    collars = ("M-45-27Q-24-15-4-28L0-18Q-24-2-47-16Z", "M-45-40Q-22-30 0-40L3-24Q-22-14-48-24Z",
+               "M-43-42Q-22-32 0-42L10-16L-10-22L-22-8L-33-22L-53-16Z", "M-46-46L-32-36L-22-48L-12-36L4-46L4-24Q-22-12-48-24Z")
+    trimming = look.badge(-14, 8, 0.3) if grade else line("M4-4L12-10M14 5L21-1M-38 14H-24", look.cloth.dark, 4)
+    bell = bead(36, -20, 7, look.jewel) if grade >= 2 else ""
+    return place(look.ornament(-6, -26, 0.95), part(slipper, look.cloth, depth=6), part(rounded(-47, 28, 92, 11, 5), look.trim, depth=2),
+                 part(collars[grade], look.trim, depth=3), bell, trimming, y=6, turn=8)

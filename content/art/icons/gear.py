@@ -5,6 +5,7 @@ from kit.palette import BONE, INK, LEATHER, STEEL, STONE, WOOD
 from kit.svg import ellipse, fill, rounded
 
 from . import emblems as e
+from .looks import plain
 
 
 def cord(look, grade):
@@ -78,11 +79,11 @@ def staff(look, grade):
 
 
 def bow(look, grade):
-    limbs = ("M0-22Q36-22 58 14Q34-8 0-9Z", "M0-24Q30-26 46 2Q52 12 64 6Q56 24 40 12Q26-10 0-9Z",
-             "M0-24L24-28L46-4L66 8L54 17L38 8Q24-10 0-9Z", "M0-26Q16-22 26-34Q44-24 48-2L68 2Q58 22 40 12Q26-10 0-9Z")
-    string = line("M-54 13L0 34L54 13", INK, 6) + line("M-54 13L0 34L54 13", BONE.light, 2)
-    return slanted(string, paired(look.ornament(24, -16, 0.7, 8), part(limbs[grade], look.metal if grade else WOOD, depth=2.5)),
-                   part(rounded(-12, -27, 24, 21, 6), look.trim, depth=2), place(m.arrow(STEEL, look.jewel), y=-2, scale=0.85))
+    limbs = ("M0-30Q44-30 60 20Q36-14 0-15Z", "M0-31Q38-32 50 6Q54 18 68 14Q58 32 43 20Q30-16 0-15Z",
+             "M0-31L28-32L52 2L70 16L55 25L42 14Q28-16 0-15Z", "M0-32Q18-26 30-38Q50-26 53 4L71 12Q60 30 44 19Q30-16 0-15Z")
+    string = line("M-55 19H55", INK, 6) + line("M-55 19H55", BONE.light, 2.5)
+    return place(string, paired(look.ornament(26, -22, 0.7, 8), part(limbs[grade], look.metal if grade else WOOD, depth=2.5)),
+                 part(rounded(-14, -34, 28, 22, 6), look.trim, depth=2), bead(0, -23, 7, look.jewel) if grade else "", turn=-45, x=2, y=2, scale=0.92)
 
 
 def shield(look, grade):
@@ -90,7 +91,7 @@ def shield(look, grade):
                "M0-55L16-42L40-44L36-20L46-4Q38 36 0 56Q-38 36-46-4L-36-20L-40-44L-16-42Z")[grade]
     marks = line("M-20-60V60M0-60V60M20-60V60", look.cloth.dark) if grade == 0 else fill("M0-60H60V0H-60V60H0Z", look.cloth.dark, 0.4)
     rivets = around(8, fill(ellipse(0, -40, 2.5), INK)) if grade == 0 else ""
-    boss = bead(0, 0, 14, look.metal) if look.flourish(look) == "" else look.badge(0, -1, 0.46)
+    boss = bead(0, 0, 14, look.metal) if look.flourish is plain else look.badge(0, -1, 0.46)
     return (paired(look.ornament(30, -18, 0.85))
             + place(part(outline, look.metal), place(part(outline, look.cloth, marks), scale=0.76), rivets, boss, scale=0.94))
 

@@ -1,9 +1,8 @@
 """Skill icons, the shards that raise hero skills, and the marks of buffs."""
 from kit import motifs as m
-from kit.icon import ICON_SIZE, WHITE, around, bead, flat, icon, line, paired, part, place, regular_path, rod, star_path, sticker, twinkle
+from kit.icon import ICON_SIZE, WHITE, around, bead, flat, icon, line, paired, part, place, rod, sticker, twinkle
 from kit.motifs import GOLD, IRON
-from kit.palette import (BLUE, BONE, BRASS, FOREST, GREEN, ICE, INK, ORANGE, PARCHMENT, PINK, PURPLE, RED, SHADOW, SKIN, STEEL, STONE, TEAL, WOOD,
-                         YELLOW, mix)
+from kit.palette import BLUE, BONE, BRASS, FOREST, GREEN, ICE, INK, ORANGE, PARCHMENT, PINK, PURPLE, RED, SHADOW, SKIN, STEEL, STONE, TEAL, WOOD, YELLOW
 from kit.svg import clipped, ellipse, fill, glow, gradient, rounded, shaded, stroke, svg
 
 from . import emblems as e
@@ -77,7 +76,7 @@ def whirlwind(shades):
 
 
 def ice_spikes():
-    return at(e.crystals(ICE), y=-2) + at(e.cloud(BONE), y=44, scale=0.9)
+    return at(e.crystals(ICE), y=-2) + at(e.cloud(ICE), y=44, scale=0.9)
 
 
 def halo():
@@ -86,10 +85,6 @@ def halo():
 
 def eclipse():
     return e.sun() + at(e.orb(SHADOW), 5, -3, 0.74)
-
-
-def confusion():
-    return e.swirl(PINK)
 
 
 def dizzy():
@@ -110,7 +105,7 @@ SKILLS = {
     6: (PURPLE, at(m.burst(RED), -20, 22, 0.62) + at(dagger(), 8, -8, 1, 225)),
     7: (SHADOW, claws(RED) + at(m.drop(), 34, 32, 0.4)),
     8: (PURPLE, smoke_bomb()),
-    9: (PINK, around(3, at(dagger(), 14, -16, 0.72, 50))),
+    9: (PINK, around(2, at(slash(), 22, 22, 0.8)) + at(m.crossed_swords(STEEL, PURPLE), scale=0.82)),
     10: (TEAL, streaks(ICE) + at(m.winged_boot(SHADOW), 6, 0, 0.92, -12)),
     11: (GREEN, at(m.target(), -4, 4, 0.92) + at(m.arrow(), 20, -20, 0.62, 225)),
     12: (FOREST, at(m.boot(), 0, 2, 0.85) + at(m.arrow(STEEL, PURPLE), 0, -4, 0.9, 245)),
@@ -176,9 +171,9 @@ def shard(skill_id):
 def buffs():
     """Helpful marks stand on green and harmful ones on red."""
     helpful = {"addPhysicalAtk": at(m.sword(), turn=45), "addSpellAtk": m.spark(PURPLE), "addAtkSpeed": m.bolt(), "addDodge": e.feather(),
-               "addMaxHP": m.heart(), "addPhysicalDefense": m.shield(), "addSpellDefense": m.shield(PURPLE, BRASS, twinkle(0, 0, 26))}
+               "addMaxHP": m.heart(), "addPhysicalDefense": m.shield()}
     harmful = {"giddy": dizzy(), "vulnerability": cracked_shield(), "weakness": at(m.arrow_up(STEEL), turn=180), "bleed": m.drop(),
-               "chaos": confusion(), "frozen": e.snowflake()}
+               "chaos": e.swirl(PINK), "frozen": e.snowflake()}
     return {f"buff_{name}": svg(ICON_SIZE, ICON_SIZE, shaded(ellipse(0, 0, 60), rim, depth=3, outline=7), lit_ground(ellipse(0, 0, 50), ground),
                                 sticker(at(motif, scale=0.78)), centred=True)
             for marks, rim, ground in ((helpful, GREEN, FOREST), (harmful, RED, SHADOW)) for name, motif in marks.items()}

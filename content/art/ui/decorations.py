@@ -15,7 +15,7 @@ def rays():
 
 
 def hand():
-    """The fingertip is at (38, 12)."""
+    """The GuideHand style puts its pivot on the fingertip, at (43, 19)."""
     glove = ("M-30 4V-66C-30-86-2-86-2-66V-28C2-40 22-38 23-22C30-32 46-28 46-12C54-20 68-14 67 2C68 34 58 48 48 60H-20"
              "C-34 46-52 28-62 10C-68-6-48-14-38-4Z")
     creases = line("M-2-28V-6M23-22V-2M46-12V4M-30 4V16") + line("M4 24L6 42M22 24V42M40 24L37 42", BONE.dark)
