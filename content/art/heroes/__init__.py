@@ -13,6 +13,8 @@ def draw(out):
         hero.RIG.publish(out, "heroes", name, skins, DETAIL)
         out.picture(f"portraits/{name}", keepsakes.portrait(skins["p1"]))
         for level in range(len(keepsakes.CLOAK_CUTS)):
-            out.picture(f"cloaks/{name}{level + 1}", keepsakes.cloak(*hero.COLORS, hero.relic(BRASS, RED, level), level))
+            out.picture(
+                f"cloaks/{name}{level + 1}", keepsakes.cloak(*hero.COLORS, hero.relic(BRASS, RED, level), level)
+            )
         for level in range(len(keepsakes.RELIC_FINISHES)):
             out.picture(f"artifacts/{name}{level + 1}", keepsakes.artifact(hero.relic, level))

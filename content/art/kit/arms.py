@@ -27,27 +27,55 @@ SHIELDS = {
 
 def sword(blade="straight", metal=STEEL, hilt=BRASS, jewel=RED, guard="bar"):
     ridge = fill("M0 -10L0 -125L-30 -125L-30 -10Z", WHITE, 0.25) + line("M0 -22L0 -80", metal.dark, 2.4)
-    return (tube("M0 -10L0 14", LEATHER, 7) + ball(0, 18, 6, hilt) + cel(BLADES[blade], metal, ridge)
-            + cel(GUARDS[guard], hilt) + put(0, -15, gem(jewel, 0.7)))
+    return (
+        tube("M0 -10L0 14", LEATHER, 7)
+        + ball(0, 18, 6, hilt)
+        + cel(BLADES[blade], metal, ridge)
+        + cel(GUARDS[guard], hilt)
+        + put(0, -15, gem(jewel, 0.7))
+    )
 
 
 def staff(head, shaft=WOOD, collar=BRASS, length=92):
-    return tube(f"M0 58L0 {-length}", shaft, 7) + ball(0, 59, 5, collar) + put(0, -length - 20, head) + ball(0, 4 - length, 9, collar, tall=5)
+    return (
+        tube(f"M0 58L0 {-length}", shaft, 7)
+        + ball(0, 59, 5, collar)
+        + put(0, -length - 20, head)
+        + ball(0, 4 - length, 9, collar, tall=5)
+    )
 
 
 def axe(metal=STEEL, shaft=WOOD, double=False):
-    bit = cel("M2 -86Q20 -86 30 -104C50 -86 50 -58 30 -42Q20 -62 2 -62Z", metal, line("M28 -96C42 -82 42 -62 28 -50", metal.light, 4))
-    return tube("M0 22L0 -94", shaft, 8) + (both_sides(bit) if double else bit) + cel("M-8 -90L8 -90L8 -58L-8 -58Z", BRASS)
+    bit = cel(
+        "M2 -86Q20 -86 30 -104C50 -86 50 -58 30 -42Q20 -62 2 -62Z",
+        metal,
+        line("M28 -96C42 -82 42 -62 28 -50", metal.light, 4),
+    )
+    return (
+        tube("M0 22L0 -94", shaft, 8) + (both_sides(bit) if double else bit) + cel("M-8 -90L8 -90L8 -58L-8 -58Z", BRASS)
+    )
 
 
 def hammer(metal=STEEL, shaft=WOOD, jewel=RED):
-    head = cel("M-34 -104Q0 -96 34 -104Q40 -82 34 -60Q0 -68 -34 -60Q-40 -82 -34 -104Z", metal, line("M-23 -104L-23 -60M23 -104L23 -60", metal.dark, 3))
+    head = cel(
+        "M-34 -104Q0 -96 34 -104Q40 -82 34 -60Q0 -68 -34 -60Q-40 -82 -34 -104Z",
+        metal,
+        line("M-23 -104L-23 -60M23 -104L23 -60", metal.dark, 3),
+    )
     return tube("M0 22L0 -80", shaft, 8) + head + put(0, -82, gem(jewel))
 
 
 def club(wood=WOOD, studs=None):
-    spikes = scatter(spike(studs), (-17, -84, -70, 0.7), (17, -90, 60, 0.7), (15, -62, 85, 0.6), (-2, -102, -10, 0.6)) if studs else ""
-    return spikes + cel("M-6 20L-8 -30C-14 -56 -30 -102 0 -106C30 -104 16 -56 8 -30L6 20Q0 25 -6 20Z", wood, line("M-4 -50Q-10 -70 -6 -88M7 -64L8 -78", wood.dark, 2.4))
+    spikes = (
+        scatter(spike(studs), (-17, -84, -70, 0.7), (17, -90, 60, 0.7), (15, -62, 85, 0.6), (-2, -102, -10, 0.6))
+        if studs
+        else ""
+    )
+    return spikes + cel(
+        "M-6 20L-8 -30C-14 -56 -30 -102 0 -106C30 -104 16 -56 8 -30L6 20Q0 25 -6 20Z",
+        wood,
+        line("M-4 -50Q-10 -70 -6 -88M7 -64L8 -78", wood.dark, 2.4),
+    )
 
 
 def spear_head(metal=STEEL):
@@ -55,7 +83,9 @@ def spear_head(metal=STEEL):
 
 
 def trident_head(metal=STEEL):
-    return tube("M-20 -10Q-22 16 0 16Q22 16 20 -10M0 16L0 -16", metal, 6) + scatter(spike(metal), (-20, -8, -6, 0.7), (20, -8, 6, 0.7), (0, -14, 0, 0.85))
+    return tube("M-20 -10Q-22 16 0 16Q22 16 20 -10M0 16L0 -16", metal, 6) + scatter(
+        spike(metal), (-20, -8, -6, 0.7), (20, -8, 6, 0.7), (0, -14, 0, 0.85)
+    )
 
 
 def scythe_head(metal=STEEL):

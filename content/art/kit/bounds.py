@@ -25,7 +25,7 @@ def _path_points(path):
             pairs = [complex(x, y) for x, y in zip(values[::2], values[1::2])]
             step = ARGUMENTS[command] // 2
             for first in range(0, len(pairs), step):
-                controls = (points[-1:] if step > 1 else []) + pairs[first:first + step]
+                controls = (points[-1:] if step > 1 else []) + pairs[first : first + step]
                 samples = CURVE_SAMPLES if step > 1 else 1
                 points += [_along_curve(controls, (i + 1) / samples) for i in range(samples)]
     return points

@@ -1,5 +1,6 @@
 """Brushes for heroes and monsters. Path data is absolute, with numbers separated by blanks."""
 import math
+import re
 
 from .bounds import drawing_bounds, path_bounds
 from .palette import INK, Shades, mix
@@ -17,11 +18,18 @@ def shades(base):
 
 
 def cel(path, color, *marks):
-    """A shaded shape whose shade and contour suit its size."""
+    """A shaded shape whose shade and contour suit its size. An open path grows out of another shape, so it has no lit rim."""
+    if not path.endswith("Z"):
+        color = color._replace(light=color.base)
     left, top, right, bottom = path_bounds(path)
     size = min(right - left, bottom - top)
-    return shaded(path, color, *marks, depth=round(min(11, max(1.5, size * 0.11)), 1),
-                  outline=CONTOUR if size > SMALL_SHAPE else FINE_CONTOUR)
+    return shaded(
+        path,
+        color,
+        *marks,
+        depth=round(min(11, max(1.5, size * 0.11)), 1),
+        outline=CONTOUR if size > SMALL_SHAPE else FINE_CONTOUR,
+    )
 
 
 def flat(path, color, width=FINE_CONTOUR):
@@ -43,13 +51,30 @@ def ball(x, y, radius, color, *marks, tall=None):
 def tube(path, color, width):
     """A shaded rod along a path: a shaft, a trim or a thin limb."""
     shift = f"translate({-width * 0.14:.1f} {-width * 0.14:.1f})"
-    return (stroke(path, INK, width + 2 * FINE_CONTOUR) + stroke(path, color.dark, width)
-            + group(stroke(path, color.base, width * 0.62), transform=shift))
+    return (
+        stroke(path, INK, width + 2 * FINE_CONTOUR)
+        + stroke(path, color.dark, width)
+        + group(stroke(path, color.base, width * 0.62), transform=shift)
+    )
+
+
+def _thinned(drawing, size):
+    """Keeps the contours of an enlarged drawing near the common weight."""
+
+    def thinner(found):
+        width = float(found[2])
+        return f"{found[1]}{width / size ** 0.7 if width <= CONTOUR else width:.3g}"
+
+    return re.sub(f'(stroke="{INK}" stroke-width=")([0-9.]+)', thinner, drawing)
 
 
 def put(x, y, *drawings, turn=0, size=1, flip=False):
     """Places drawings made around their own origin; `turn` is clockwise."""
-    return group(*drawings, transform=f"translate({x:g} {y:g}) rotate({turn:g}) scale({-size if flip else size:g} {size:g})")
+    if size > 1:
+        drawings = [_thinned(drawing, size) for drawing in drawings]
+    return group(
+        *drawings, transform=f"translate({x:g} {y:g}) rotate({turn:g}) scale({-size if flip else size:g} {size:g})"
+    )
 
 
 def both_sides(*drawings):
@@ -62,12 +87,17 @@ def scatter(drawing, *places):
     return "".join(put(x, y, drawing, **dict(zip(("turn", "size"), rest))) for x, y, *rest in places)
 
 
-def tufts(x, y, radius, radius_y, count, puff=1.25, lean=0.5):
-    """Path data of a scalloped ellipse: fur or foliage when `puff` is above 1, spikes when below."""
-    def point(step, reach):
-        angle = math.tau * step / count
-        return f"{x + math.cos(angle) * radius * reach:.1f} {y + math.sin(angle) * radius_y * reach:.1f}"
-    return f"M{point(0, 1)}" + "".join(f"Q{point(i + lean, puff)} {point(i + 1, 1)}" for i in range(count)) + "Z"
+def tufts(x, y, radius, radius_y, count, bulge=0.6):
+    """Path data of a scalloped ellipse, for fur and foliage."""
+    corners = [
+        complex(x + math.cos(math.tau * i / count) * radius, y + math.sin(math.tau * i / count) * radius_y)
+        for i in range(count + 1)
+    ]
+    path = f"M{x + radius:g} {y:g}"
+    for start, end in zip(corners, corners[1:]):
+        control = (start + end) / 2 - (end - start) * 1j * bulge
+        path += f"Q{control.real:.1f} {control.imag:.1f} {end.real:.1f} {end.imag:.1f}"
+    return path + "Z"
 
 
 def star(x, y, radius, points=5, waist=0.48):
@@ -87,4 +117,9 @@ def cropped(drawing, detail):
 def fitted(drawing, side):
     """The drawing scaled to fill a square around the origin."""
     left, top, right, bottom = drawing_bounds(drawing)
-    return put(0, 0, put(-(left + right) / 2, -(top + bottom) / 2, drawing), size=round(side / max(right - left, bottom - top), 3))
+    return put(
+        0,
+        0,
+        put(-(left + right) / 2, -(top + bottom) / 2, drawing),
+        size=round(side / max(right - left, bottom - top), 3),
+    )

@@ -18,6 +18,7 @@ FLASH = 0.03
 
 class Joint(NamedTuple):
     """With a `turn`, the drawings on the joint are made around the joint itself."""
+
     parent: str
     x: float
     y: float
@@ -26,11 +27,13 @@ class Joint(NamedTuple):
 
 class Layer(NamedTuple):
     """A slot. It may repeat the drawing of its `twin`, darker if it is `far`; a `hidden` one shows only in clips."""
+
     name: str
     joint: str
     twin: Optional[str] = None
     far: bool = False
     hidden: bool = False
+    mirrored: bool = False
 
 
 class Pose(NamedTuple):
@@ -49,7 +52,10 @@ def _channels(joint, keys):
     """`keys` are (time, pose, ease); channels that never leave the set-up pose are left out."""
     for tag, fields in (("Turn", slice(0, 1)), ("Move", slice(1, 3)), ("Scale", slice(3, 5))):
         if any(pose[fields] != Pose()[fields] for _, pose, _ in keys):
-            text = "; ".join(f"{time:.3g}: {' '.join(f'{round(value, 3):g}' for value in pose[fields])} {ease}" for time, pose, ease in keys)
+            text = "; ".join(
+                f"{time:.3g}: {' '.join(f'{round(value, 3):g}' for value in pose[fields])} {ease}"
+                for time, pose, ease in keys
+            )
             yield f'<{tag} bone="{joint}" keys="{text}"/>'
 
 
@@ -71,14 +77,24 @@ def _clip(name, length, tracks, shown):
 
 
 def action(name, length, *beats, shown=None):
-    """A clip from rest to rest through beats of (time, ease, {joint: pose or turn}). "-layer" in `shown` hides it instead."""
+    """A clip from rest to rest through beats of (time, ease, {joint: pose or turn}).
+
+    The shadow follows the figure along the ground. "-layer" in `shown` hides that layer instead.
+    """
     beats = [*([] if beats[0][0] == 0 else [(0, "Linear", {})]), *beats, (length, "InOutSine", {})]
+    beats = [(time, ease, {"shadow": Pose(x=_pose(poses.get("figure", 0)).x), **poses}) for time, ease, poses in beats]
     joints = dict.fromkeys(joint for _, _, poses in beats for joint in poses)
-    return _clip(name, length, {joint: [(time, _pose(poses.get(joint, 0)), ease) for time, ease, poses in beats] for joint in joints}, shown)
+    return _clip(
+        name,
+        length,
+        {joint: [(time, _pose(poses.get(joint, 0)), ease) for time, ease, poses in beats] for joint in joints},
+        shown,
+    )
 
 
 class Wave(NamedTuple):
     """Swings a joint between `pose` and its opposite, or, as a `hop`, between rest and `pose` twice as often."""
+
     pose: object
     lag: float = 0
     beats: int = 1
@@ -94,30 +110,50 @@ def loop(name, length, shown=None, **waves):
     def keys(wave):
         count = LOOP_KEYS * wave.beats
         return [(length * i / count, wave.at(i / count), "Linear") for i in range(count + 1)]
+
     return _clip(name, length, {joint: keys(wave) for joint, wave in waves.items()}, shown)
 
 
 def attack(wind_up, blow, follow_through=None, **shown):
     """The blow lands at 0.5 s, when the fight deals the damage."""
-    return action("attack", 0.8, (0.36, "OutQuad", wind_up), (0.5, "InQuad", blow), (0.6, "OutQuad", follow_through or blow),
-                  shown={"fierce": (0.2, 0.7), **shown})
+    return action(
+        "attack",
+        0.8,
+        (0.36, "OutQuad", wind_up),
+        (0.5, "InQuad", blow),
+        (0.6, "OutQuad", follow_through or blow),
+        shown={"fierce": (0.2, 0.7), **shown},
+    )
 
 
 def skill(gather, peak, release, **shown):
     """The skill is released at 0.6 s."""
-    return action("skill", 1.2, (0.22, "InOutSine", gather), (0.47, "OutQuad", peak), (0.6, "InQuad", release), (0.9, "Linear", release),
-                  shown={"fierce": (0.2, 1.0), **shown})
+    return action(
+        "skill",
+        1.2,
+        (0.22, "InOutSine", gather),
+        (0.47, "OutQuad", peak),
+        (0.6, "InQuad", release),
+        (0.9, "Linear", release),
+        shown={"fierce": (0.2, 1.0), **shown},
+    )
 
 
 def landing(**flung):
     """A drop from above that ends in a squash; `flung` are the poses of what trails behind in the fall."""
-    return action("landing", 0.5, (0, "Linear", {"figure": Pose(y=260, wide=0.9, tall=1.12), "shadow": Pose(wide=0.3, tall=0.3), **flung}),
-                  (0.22, "InQuad", {"figure": Pose(wide=0.94, tall=1.08), **flung}), (0.31, "OutQuad", {"figure": Pose(wide=1.16, tall=0.8)}),
-                  (0.42, "InOutSine", {"figure": Pose(wide=0.97, tall=1.04)}))
+    return action(
+        "landing",
+        0.5,
+        (0, "Linear", {"figure": Pose(y=260, wide=0.9, tall=1.12), "shadow": Pose(wide=0.3, tall=0.3), **flung}),
+        (0.22, "InQuad", {"figure": Pose(wide=0.94, tall=1.08), **flung}),
+        (0.31, "OutQuad", {"figure": Pose(wide=1.16, tall=0.8)}),
+        (0.42, "InOutSine", {"figure": Pose(wide=0.97, tall=1.04)}),
+    )
 
 
 class Rig(NamedTuple):
     """Every rig has the joints "root" and "shadow", which stay on the ground, and "figure", which carries the rest."""
+
     joints: dict
     layers: list
     clips: list
@@ -136,6 +172,7 @@ class Rig(NamedTuple):
         yield f'<Slot name="shadow" bone="shadow" picture="/units/shadow" alpha="0.3" scale="{size:g} {size:g}"/>'
         for layer in self.layers:
             look = (f' color="{FAR_SIDE_TINT}"' if layer.far else "") + (' alpha="0"' if layer.hidden else "")
+            look += ' scale="-1 1"' if layer.mirrored else ""
             yield f'<Slot name="{layer.name}" bone="{layer.joint}"{look}/>'
 
     def _origin(self, layer_name):
@@ -144,7 +181,9 @@ class Rig(NamedTuple):
 
     def publish(self, out, folder, name, skins, detail):
         """`skins` maps a skin's name to its drawings by layer. Skins share the pictures that they have in common."""
-        out.picture("units/shadow", svg(SHADOW_WIDTH + 4, 48, fill(ellipse(0, 0, SHADOW_WIDTH / 2, 22), INK), centred=True))
+        out.picture(
+            "units/shadow", svg(SHADOW_WIDTH + 4, 48, fill(ellipse(0, 0, SHADOW_WIDTH / 2, 22), INK), centred=True)
+        )
         made = {}
         lines = [*self._bones(), *self._slots()]
         for skin, drawings in skins.items():
@@ -159,7 +198,8 @@ class Rig(NamedTuple):
                     made[drawing] = f"{skin}/{source}", x, y
                     out.picture(f"{folder}/{name}/{skin}/{source}", picture)
                 (path, x, y), (origin_x, origin_y) = made[drawing], self._origin(source)
-                lines.append(f'  <Part slot="{layer.name}" picture="{path}" at="{x - origin_x:g} {origin_y - y:g}"/>')
+                across = origin_x - x if layer.mirrored else x - origin_x
+                lines.append(f'  <Part slot="{layer.name}" picture="{path}" at="{across:g} {origin_y - y:g}"/>')
             lines.append("</Skin>")
         body = "".join(f"  {line}\n" for line in lines + self.clips)
         out.skeleton(name, f'<Skeleton pictures="{folder}/{name}">\n{body}</Skeleton>\n')
