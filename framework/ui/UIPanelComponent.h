@@ -1,0 +1,21 @@
+#pragma once
+
+#include <any>
+
+#include "framework/core/BaseComponent.h"
+#include "framework/ui/PanelFrame.h"
+
+// The base of the component on a panel's root. A panel takes its parameter in Init, which comes after OnCreate and
+// before OnStart; when the player is done it sets Result and calls Close. See PanelFrame for the mask and the result.
+class UIPanelComponent : public BaseComponent, public PanelFrame {
+public:
+    // Only a panel whose Init runs this one plays its close effects; the others close at once.
+    virtual void Init(const std::any& param);
+    // A panel closes once: later calls do nothing.
+    virtual void Close();
+
+private:
+    Owner FrameOwner() const final { return this; }
+    void OnClick_Mask() final;
+    void DestaroyPanel();
+};
