@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "tests/support/Frames.h"
 
 // Every test runs in its own process, with a fresh data folder, a seeded generator, and tests/fixtures laid over the
 // game's content. A logged error fails the test unless it was expected.
 namespace test {
 
-constexpr float kFrame = 1.0f / 60;
-
-void RunFrames(int count = 1);
-void RunSeconds(float seconds);
-// False when the condition did not come true within that much game time.
-bool RunUntil(const std::function<bool()>& condition, float seconds = 120);
-// The same for what happens outside the process: it waits a little between frames and gives up by the real clock.
+// Like RunUntil, for what happens outside the process: it waits a little between frames and gives up by the real clock.
 bool AwaitInRealTime(const std::function<bool()>& condition, float seconds = 20);
 
 // Loads a scene and runs its first frame.

@@ -1,0 +1,183 @@
+#include "engine/audio/AudioSource.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/audio/Mp3.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Console.h"
+#include "engine/scene/Registration.h"
+
+REGISTER_COMPONENT(AudioSource, Component, loop)
+
+struct AudioClip::Samples {
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
+};
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBytesPerFrame = kSpeakers * sizeof(Sint16);
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+
+// What a mixer channel plays. It holds the clip, so that the samples outlive the sound.
+struct Voice {
+    int id = 0;
+    std::shared_ptr<AudioClip> clip;
+    // A view into the clip's samples from the starting point on.
+    Mix_Chunk part{};
+};
+
+bool deviceOpen = false;
+int lastVoiceId = 0;
+std::array<Voice, kChannels> voices;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// -1 when the voice has ended, or its channel plays something else by now.
+int ChannelOf(int voice) {
+    const auto* found = std::ranges::find(voices, voice, &Voice::id);
+    return deviceOpen && voice != 0 && found != voices.end() ? static_cast<int>(found - voices.begin()) : -1;
+}
+
+// 0 when nothing is heard.
+int StartVoice(const std::shared_ptr<AudioClip>& clip, float from, bool loop, float volume) {
+    const AudioClip::Samples* samples = deviceOpen ? clip->Decoded() : nullptr;
+    const int channel = samples ? Mix_GroupAvailable(-1) : -1;
+    if (channel < 0) return 0;
+
+    // The mixer loops whole chunks, so a loop always starts at its beginning.
+    const Mix_Chunk& whole = *samples->chunk;
+    const Uint32 skipped = loop ? 0 : std::min(whole.alen, static_cast<Uint32>(from * kSampleRate) * kBytesPerFrame);
+    Voice& voice = voices.at(channel);
+    voice = {++lastVoiceId, clip, {0, whole.abuf + skipped, whole.alen - skipped, MIX_MAX_VOLUME}};
+    Mix_Volume(channel, MixerVolume(volume));
+    Mix_PlayChannel(channel, &voice.part, loop ? -1 : 0);
+    return voice.id;
+}
+
+}  // namespace
+
+AudioClip::AudioClip() = default;
+AudioClip::~AudioClip() = default;
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes) {
+    const float length = Mp3Seconds(bytes);
+    if (length <= 0) return nullptr;
+    std::shared_ptr<AudioClip> clip(new AudioClip);
+    clip->name = std::move(name);
+    clip->bytes = std::move(bytes);
+    clip->length = length;
+    return clip;
+}
+
+const AudioClip::Samples* AudioClip::Decoded() {
+    if (!samples) {
+        samples = std::make_unique<Samples>();
+        samples->chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        if (!samples->chunk) Console::Warning("cannot decode the sound " + name + ": " + Mix_GetError());
+    }
+    return samples->chunk ? samples.get() : nullptr;
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = std::clamp(value, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioSource::SetMuted(bool value) {
+    muted = value;
+    ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() const {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(muted ? 0 : volume));
+}
+
+void AudioSource::Play() {
+    if (playing) Stop();
+    if (!clip) return;
+    playing = true;
+    voice = StartVoice(clip, time, loop, muted ? 0 : volume);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
+    if (shot && !muted) StartVoice(shot, 0, false, volume * volumeScale);
+}
+
+void AudioSource::Stop() {
+    if (const int channel = ChannelOf(std::exchange(voice, 0)); channel >= 0) Mix_HaltChannel(channel);
+    playing = false;
+    paused = false;
+    time = 0;
+}
+
+void AudioSource::Pause() {
+    paused = playing;
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+}
+
+void AudioSource::UnPause() {
+    paused = false;
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+}
+
+void AudioSource::SetTime(float seconds) {
+    const bool wasPlaying = IsPlaying();
+    Stop();
+    time = std::max(seconds, 0.0f);
+    if (wasPlaying) Play();
+}
+
+void AudioSource::OnFrame() {
+    if (!IsPlaying()) return;
+    time += Clock::RealDelta();
+    if (clip && time < clip->Length()) return;
+    if (clip && loop) {
+        time = std::fmod(time, clip->Length());
+    } else {
+        // The device runs a little behind the frames: the voice is left to end by itself.
+        playing = false;
+        time = 0;
+    }
+}
+
+namespace AudioDevice {
+
+void Open() {
+    if (deviceOpen) return;
+    deviceOpen = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
+    if (deviceOpen) {
+        Mix_AllocateChannels(kChannels);
+    } else {
+        Console::Info("No sound device; playing silently");
+    }
+}
+
+void Close() {
+    if (!std::exchange(deviceOpen, false)) return;
+    Mix_HaltChannel(-1);
+    voices = {};
+    Mix_CloseAudio();
+}
+
+void SetPaused(bool paused) {
+    static std::array<bool, kChannels> interrupted{};
+    for (int channel = 0; deviceOpen && channel < kChannels; ++channel) {
+        if (paused && Mix_Playing(channel) && !Mix_Paused(channel)) {
+            interrupted.at(channel) = true;
+            Mix_Pause(channel);
+        } else if (!paused && std::exchange(interrupted.at(channel), false)) {
+            Mix_Resume(channel);
+        }
+    }
+}
+
+}  // namespace AudioDevice

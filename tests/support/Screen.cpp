@@ -1,0 +1,225 @@
+#include "tests/support/Screen.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "engine/input/Keyboard.h"
+#include "engine/scene/Markup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/support/Frames.h"
+
+namespace test {
+namespace {
+
+constexpr float kWaitSeconds = 120;
+constexpr int kFramesBetweenLooks = 3;
+constexpr int kDragSteps = 12;
+
+// The top of a node that a tap is aimed at may be covered, so points around the centre are tried too.
+constexpr Vec2 kAimPoints[] = {{0.5f, 0.5f}, {0.2f, 0.5f},   {0.8f, 0.5f},  {0.5f, 0.8f},
+                               {0.5f, 0.2f}, {0.03f, 0.02f}, {0.97f, 0.98f}};
+
+// In view, or in a list that can be scrolled to it.
+bool Seen(const PlacedNode& placed) {
+    if (placed.alpha <= 0 || placed.toCanvas.Determinant() == 0 || placed.node->Doomed()) return false;
+    const Rect shown = placed.toCanvas.Bounds(placed.localRect).Intersection(placed.clip);
+    if (shown.min.x <= shown.max.x && shown.min.y <= shown.max.y) return true;
+    return !placed.clip.Empty() && placed.node->FindInParents<ScrollView>();
+}
+
+std::vector<PlacedNode> Placed() {
+    std::vector<PlacedNode> placed;
+    WalkCanvases(placed);
+    return placed;
+}
+
+int IndexAmongNamesakes(const Node& node) {
+    int index = 0;
+    if (!node.Parent()) return index;
+    for (const auto& sibling : node.Parent()->OwnedChildren()) {
+        if (sibling.get() == &node) break;
+        if (sibling->name == node.name && sibling->ActiveInTree() && !sibling->Doomed()) ++index;
+    }
+    return index;
+}
+
+bool Named(const Node& node, std::string_view step) {
+    if (!step.ends_with(']')) return node.name == step;
+    return step.starts_with(node.name) && step == fmt::format("{}[{}]", node.name, IndexAmongNamesakes(node));
+}
+
+bool Matches(const Node& node, std::span<const std::string> steps) {
+    if (steps.empty() || !Named(node, steps.back())) return false;
+    std::size_t left = steps.size() - 1;
+    for (Ref<Node> above = node.Parent(); above && left > 0; above = above->Parent()) {
+        if (Named(*above, steps[left - 1])) --left;
+    }
+    return left == 0;
+}
+
+Vec2 PointOf(const Node& node, Vec2 share) {
+    const Rect rect = node.LocalRect();
+    return node.ToCanvas()(rect.min + rect.Size() * share);
+}
+
+// A tap on a label or icon is a tap on the button around it, and one on a holder a tap on what it holds.
+bool Reaches(const Ref<Node>& hit, const Ref<Node>& node) {
+    return hit && (hit->IsWithin(node.Get()) ||
+                   (Pointer::PressTarget(hit) && Pointer::PressTarget(hit) == Pointer::PressTarget(node)));
+}
+
+std::optional<Vec2> Aim(const Ref<Node>& node) {
+    if (!node || !node->ActiveInTree()) return std::nullopt;
+    for (const Vec2 share : kAimPoints) {
+        const Vec2 point = PointOf(*node, share);
+        if (kCanvasRect.Contains(point) && Reaches(Pointer::HitTest(point), node)) return point;
+    }
+    return std::nullopt;
+}
+
+void ScrollTo(const Ref<Node>& node) {
+    for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
+        if (const auto list = above->Find<ScrollView>(); list && node->IsWithin(list->content.Get()))
+            list->Reveal(*node);
+    }
+}
+
+Vec2 AimOrThrow(const Ref<Node>& node) {
+    if (const auto point = Aim(node)) return *point;
+    ScrollTo(node);
+    if (const auto point = Aim(node)) return *point;
+    const Ref<Node> cover = Pointer::HitTest(PointOf(*node, kAimPoints[0]));
+    throw std::runtime_error(node->Path() + (cover ? " is covered by " + cover->Path() : " takes no taps"));
+}
+
+std::string IndexedPath(const Node& node) {
+    const int index = IndexAmongNamesakes(node);
+    const std::string own = index == 0 ? node.name : fmt::format("{}[{}]", node.name, index);
+    return node.Parent() ? IndexedPath(*node.Parent()) + '/' + own : own;
+}
+
+}  // namespace
+
+std::vector<Ref<Node>> AllVisible(std::string_view path) {
+    const std::vector<std::string> steps = SplitAt(path, '/');
+    std::vector<Ref<Node>> found;
+    for (const PlacedNode& placed : Placed()) {
+        if (Matches(*placed.node, steps) && Seen(placed)) found.push_back(placed.node);
+    }
+    return found;
+}
+
+Ref<Node> FindVisible(std::string_view path) {
+    const std::vector<Ref<Node>> found = AllVisible(path);
+    return found.empty() ? nullptr : found.back();
+}
+
+Ref<Node> Visible(std::string_view path) {
+    Ref<Node> node = FindVisible(path);
+    if (!node) throw std::runtime_error(fmt::format("{} is not visible", path));
+    return node;
+}
+
+Ref<Node> WaitFor(std::string_view path) {
+    for (float waited = 0; waited < kWaitSeconds; waited += kFramesBetweenLooks * kFrame) {
+        if (Ref<Node> node = FindVisible(path)) return node;
+        RunFrames(kFramesBetweenLooks);
+    }
+    throw std::runtime_error(fmt::format("{} did not appear within {} s", path, kWaitSeconds));
+}
+
+std::string TextOf(const Node& node) {
+    if (const auto label = node.Find<Label>()) return label->PlainText();
+    std::string joined;
+    for (const auto& child : node.OwnedChildren()) {
+        const std::string text = child->ActiveSelf() && !child->Doomed() ? TextOf(*child) : "";
+        if (!text.empty()) joined += (joined.empty() ? "" : " ") + text;
+    }
+    return joined;
+}
+
+std::string TextOf(std::string_view path) {
+    return TextOf(*Visible(path));
+}
+
+bool CanTap(const Ref<Node>& node) {
+    return Aim(node).has_value();
+}
+
+void Tap(std::string_view path) {
+    Tap(Visible(path));
+}
+
+void Tap(const Ref<Node>& node) {
+    TapAt(AimOrThrow(node));
+}
+
+// Both at once, so that a moving target cannot slip away between them.
+void TapAt(Vec2 position) {
+    Pointer::Press(position);
+    Pointer::Release(position);
+    RunFrames(2);
+}
+
+void Drag(std::string_view from, std::string_view to) {
+    const Vec2 start = AimOrThrow(Visible(from));
+    DragBetween(start, PointOf(*Visible(to), kAimPoints[0]));
+}
+
+// It starts with a short pull, as a hand does, and rests before letting go, so that nothing is flung.
+void DragBetween(Vec2 from, Vec2 to) {
+    constexpr float kFirstPull = 25;
+    Pointer::Press(from);
+    RunFrames();
+    Pointer::Move(from + (to - from).Normalized() * kFirstPull);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        RunFrames();
+        Pointer::Move(from + (to - from) * (static_cast<float>(step) / kDragSteps));
+    }
+    RunFrames(kDragSteps);
+    Pointer::Release(to);
+    RunFrames(2);
+}
+
+void PressKey(std::string_view key) {
+    Keyboard::Press(key);
+    RunFrames();
+    Keyboard::Release(key);
+    RunFrames();
+}
+
+void TypeText(std::string_view text) {
+    for (const char letter : text) {
+        const std::string key(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+        Keyboard::Press(key);
+        Keyboard::Type({&letter, 1});
+        RunFrames();
+        Keyboard::Release(key);
+    }
+}
+
+std::string DescribeScreen() {
+    std::string lines;
+    for (const PlacedNode& placed : Placed()) {
+        if (!Seen(placed)) continue;
+        const Rect bounds = placed.toCanvas.Bounds(placed.localRect);
+        lines += fmt::format("{} at {:.0f} {:.0f} size {:.0f} {:.0f}", IndexedPath(*placed.node), bounds.Center().x,
+                             bounds.Center().y, bounds.Size().x, bounds.Size().y);
+        if (const auto label = placed.node->Find<Label>()) lines += " \"" + label->PlainText() + '"';
+        if (placed.node->FindRaw<PressHandler>() && CanTap(placed.node)) {
+            const auto control = placed.node->Find<Control>();
+            lines += !control || control->Usable() ? " tap" : " disabled";
+        }
+        lines += '\n';
+    }
+    return lines;
+}
+
+}  // namespace test
