@@ -10,7 +10,8 @@ Hero = IntEnum("Hero", "Soldier Priest Archer Mage Assassin", start=0)
 Rarity = IntEnum("Rarity", "ordinary rare superior epic legendary mythic", start=0)
 Slot = IntEnum("Slot", "head chest hand torque ring shoes weapon deputy", start=0)
 Effect = IntEnum(
-    "Effect", "Hp PhysicalAttack SpellAttack PhysicalResistance SpellsResistance CriticalStrike Hit Haste Dodge HPRevert"
+    "Effect",
+    "Hp PhysicalAttack SpellAttack PhysicalResistance SpellsResistance CriticalStrike Hit Haste Dodge HPRevert",
 )
 Item = IntEnum("Item", "equip gem coin diamond exp skillDebris intensify tickets skillDebrisNum")
 

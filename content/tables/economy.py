@@ -11,7 +11,8 @@ def worth(tier, rarity):
 def refund_rows():
     # The game finds a row by its position, so a row for tier 0 comes first although no item has that tier.
     for tier in (0, *TIERS):
-        yield {"tier": tier} | {f"EquipRarity{rarity.value}": round(worth(max(tier, 1), rarity), 1) for rarity in Rarity}
+        refunds = {f"EquipRarity{rarity.value}": round(worth(max(tier, 1), rarity), 1) for rarity in Rarity}
+        yield {"tier": tier, **refunds}
 
 
 def shop_price_rows():

@@ -1,16 +1,13 @@
 """The tables of equipment, suits and gems."""
 
-import json
 from dataclasses import dataclass
 from functools import cache
-from pathlib import Path
 from typing import Optional
 
 import equipment_names as names
+import skills
 import tuning
 from common import SPELL_CASTERS, TIERS, Effect, Hero, Rarity, Slot, curve, tidy
-
-SKILL_FILE = Path(__file__).resolve().parents[1] / "Resources/Config/skillConfig.json"
 
 SLOT_CODES = dict(zip(Slot, ("tou", "xiong", "shou", "xl", "jz", "xie", "wq", "fs")))
 ARMOUR_SLOTS = (Slot.head, Slot.chest, Slot.hand, Slot.shoes)
@@ -85,8 +82,12 @@ def common_items(tier):
     yield Equipment(names.BOWS[tier], tier, Slot.weapon, BOW, False, Hero.Archer)
 
 
+def hero_suits(tier):
+    return zip(Hero, names.HERO_SUITS[tier].split(", "), strict=True) if tier in names.HERO_SUITS else ()
+
+
 def suit_pieces(tier):
-    for hero, suit in names.HERO_SUITS.get(tier, {}).items():
+    for hero, suit in hero_suits(tier):
         for slot, kind in zip(ARMOUR_SLOTS, names.SUIT_KINDS[hero].split(", "), strict=True):
             yield Equipment(f"{suit} {kind}", tier, slot, SUIT_VARIANTS[hero], hero in SPELL_CASTERS, hero, suit)
 
@@ -165,31 +166,26 @@ def equipment_rows():
 def statistic_bonus(suit, tier, effect):
     label, unit = STATISTICS[effect]
     value = amount(unit, tier, tuning.SUIT_UNITS[effect])
-    shown = f"{value:.1%}" if value < 1 else value
-    return {"suitName": suit, "number": 2, "effect": STATISTIC_BONUS, "value": [effect, value], "str": f"{label} +{shown}"}
-
-
-@cache
-def skill_names():
-    return {skill["skillId"]: skill["name"] for skill in json.loads(SKILL_FILE.read_text(encoding="utf-8-sig"))}
+    text = f"{label} +{value:.1%}" if value < 1 else f"{label} +{value}"
+    return {"suitName": suit, "number": 2, "effect": STATISTIC_BONUS, "value": [effect, value], "str": text}
 
 
 def skill_bonus(suit, pieces, skill, kind, value):
-    text = {MORE_POWER: f"power +{value:.0%}", LESS_COOLDOWN: f"cooldown -{value}s", LONGER_BUFF: f"lasts +{value}s"}[kind]
+    texts = {MORE_POWER: f"power +{value:.0%}", LESS_COOLDOWN: f"cooldown -{value}s", LONGER_BUFF: f"lasts +{value}s"}
     return {
         "suitName": suit,
         "number": pieces,
         "effect": SKILL_BONUS,
         "value": [skill, kind, value],
-        "str": f"{skill_names()[skill]} {text}",
+        "str": f"{skills.name(skill)} {texts[kind]}",
     }
 
 
 def suit_rows():
     for tier, (*pairs, effect) in names.JEWELLERY_SUITS.items():
         yield from (statistic_bonus(pair, tier, effect) for pair in pairs)
-    for tier, suits in names.HERO_SUITS.items():
-        for hero, suit in suits.items():
+    for tier in TIERS:
+        for hero, suit in hero_suits(tier):
             effect, stronger_skill, timed_skill, timing = SUIT_BONUSES[hero]
             yield statistic_bonus(suit, tier, effect)
             yield skill_bonus(suit, 3, stronger_skill, MORE_POWER, tuning.SUIT_SKILL_POWER[tier])

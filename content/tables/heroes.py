@@ -14,13 +14,13 @@ def hero_rows():
             "baseHpGrow_Cardinal": 0,
             "baseHpGrow_Bottom": values["hp_growth"],
             "basePhysicalAttack": 0 if is_caster else values["attack"],
-            "physicalAttackUp": 0 if is_caster else values["attack_per_level"],
+            "physicalAttackUp": 0 if is_caster else values["attack_up"],
             "baseSpellAttack": values["attack"] if is_caster else 0,
-            "spellAttackUp": values["attack_per_level"] if is_caster else 0,
+            "spellAttackUp": values["attack_up"] if is_caster else 0,
             "attackSpeed": values["attack_seconds"],
             "hitRate": values["hit"],
             "haste": 0,
-            "hpRegen": values["regeneration"],
+            "hpRegen": values["regen"],
             # These four are read as whole numbers and used as fractions, so anything but 0 would mean 100%.
             "criticalChance": 0,
             "dodge": 0,
@@ -41,7 +41,9 @@ def experience_rows():
 
 
 def skin_unlock_rows():
-    unlocks = {number: (hero + 1, skin) for hero, maps in tuning.SKIN_MAPS.items() for skin, number in enumerate(maps, 1)}
+    unlocks = {
+        number: (hero + 1, skin) for hero, maps in tuning.SKIN_MAPS.items() for skin, number in enumerate(maps, 1)
+    }
     for map_number in MAPS:
         hero_cell, skin = unlocks.get(map_number, (0, 0))
         yield {"index": map_number, "roleType": hero_cell, "skinIndex": skin}

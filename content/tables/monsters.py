@@ -3,6 +3,7 @@
 from typing import NamedTuple
 
 import equipment
+import skills
 import tuning
 import world
 from common import JOIN_LEVEL, MAPS, SKILLS, SPELL_CASTERS, Hero, Slot, curve, tidy
@@ -79,13 +80,28 @@ def strength(map_number, stage, monster):
     return max(1, level - 1), hp, attack * share(tuning.ORDINARY_DAMAGE_SHARE) / body.toughness
 
 
-def skills(map_number, monster):
-    body = world.BODIES[monster.body]
-    basic = BASIC_SKILLS[body.damage_type]
+def damage_type(map_number, monster):
+    """Its body's, unless it is a big boss whose own skill needs the other."""
+    natural = world.BODIES[monster.body].damage_type
+    if monster.kind != BIG_BOSS:
+        return natural
+    return skills.damage_type(world.MAPS[map_number - 1].boss_skill, natural)
+
+
+def known_skills(map_number, monster):
+    """A monster has no attack of the other damage type, so it never gets a skill that would use it."""
+    own_type = damage_type(map_number, monster)
+    known = [BASIC_SKILLS[own_type]]
     if monster.kind == ORDINARY:
-        return [basic] if map_number >= tuning.ORDINARY_SKILL_FIRST_MAP else []
-    known = [basic, body.skill] + ([world.MAPS[map_number - 1].boss_skill] if monster.kind == BIG_BOSS else [])
-    return [skill for skill, first_map in zip(known, tuning.SKILL_FIRST_MAP) if map_number >= first_map]
+        return known if map_number >= tuning.ORDINARY_SKILL_FIRST_MAP else []
+    known.append(world.BODIES[monster.body].skill)
+    if monster.kind == BIG_BOSS:
+        known.append(world.MAPS[map_number - 1].boss_skill)
+    return [
+        skill
+        for skill, first_map in zip(known, tuning.SKILL_FIRST_MAP)
+        if map_number >= first_map and skills.damage_type(skill, own_type) == own_type
+    ]
 
 
 def dropped_items(map_number, stage):
@@ -128,7 +144,7 @@ def monster_row(map_number, stage):
         "spinSkinName": monster.skin,
         "monsterType": monster.kind,
         "cd": 0,
-        "attacktype": body.damage_type,
+        "attacktype": damage_type(map_number, monster),
         "monsterLevel": level,
         "hp": tidy(hp),
         "attack": tidy(attack),
@@ -143,7 +159,7 @@ def monster_row(map_number, stage):
         "skillDebris": boss_shards(map_number) if monster.kind == BIG_BOSS else 0,
         "coin": tidy(curve(tuning.KILL_COIN, map_number) * reward),
         "exp": tidy(curve(tuning.KILL_EXP, map_number) * reward),
-        "skill": skills(map_number, monster) or 0,
+        "skill": known_skills(map_number, monster) or 0,
     }
 
 

@@ -50,7 +50,9 @@ RELIC_POWER = 1.2
 EXTRA_EFFECT_WEIGHTS = ((1,), (0, 1), (0, 60, 40), (0, 0, 70, 30), (0, 0, 0, 70, 30), (0, 0, 0, 0, 1))
 
 # Two pieces of a suit add this many units of a statistic; three and four improve a skill of its hero.
-SUIT_UNITS = {Effect.Hp: 2, Effect.PhysicalAttack: 0.25, Effect.SpellAttack: 0.25, Effect.CriticalStrike: 0.6, Effect.Haste: 0.7}
+SUIT_UNITS = {
+    Effect.Hp: 2, Effect.PhysicalAttack: 0.25, Effect.SpellAttack: 0.25, Effect.CriticalStrike: 0.6, Effect.Haste: 0.7,
+}
 SUIT_SKILL_POWER = {6: 0.2, 9: 0.3, 11: 0.4}
 SUIT_SKILL_SECONDS = {6: 1, 9: 2, 11: 3}
 
@@ -75,15 +77,30 @@ ROUND_SECONDS = {1: 200, 36: 260}
 
 # ---- Monsters ----
 
-BOSS_HP = {1: 620, 2: 1400, 3: 3200, 6: 12000, 9: 48000, 12: 100000, 15: 180000, 21: 530000, 25: 950000, 29: 1550000, 36: 4000000}
-BOSS_DAMAGE_PER_SECOND = {1: 14, 2: 50, 3: 120, 6: 380, 9: 620, 12: 1100, 15: 2000, 21: 5000, 25: 8800, 29: 13500, 36: 30000}
+BOSS_HP = {
+    1: 620, 2: 1400, 3: 3200, 6: 12000, 9: 48000, 12: 100000,
+    15: 180000, 21: 530000, 25: 950000, 29: 1550000, 36: 4000000,
+}
+BOSS_DAMAGE_PER_SECOND = {
+    1: 14, 2: 42, 3: 105, 6: 380, 9: 620, 12: 1100,
+    15: 2000, 21: 5000, 25: 8800, 29: 13500, 36: 30000,
+}
 # By map, what the boss's own damage is multiplied by. It evens out how dangerous the bosses' skills are, and the lean
 # maps just before a new tier of equipment.
-BOSS_DAMAGE_TRIM = {}
-SUGGESTED_SCORE = {1: 250, 2: 450, 3: 950, 6: 2600, 9: 6900, 12: 12500, 15: 21000, 21: 50000, 25: 100000, 29: 150000, 36: 275000}
+BOSS_DAMAGE_TRIM = {
+    4: 1.3, 5: 0.9, 7: 1.05, 8: 0.75, 9: 0.75, 11: 1.1,
+    12: 0.75, 13: 1.1, 14: 0.95, 15: 0.7, 16: 0.95, 17: 1.3,
+    18: 0.9, 19: 0.9, 20: 0.8, 22: 1.1, 23: 0.9, 24: 0.85,
+    25: 1.05, 26: 1.1, 27: 1.1, 28: 0.9, 29: 0.9, 31: 0.95,
+    32: 0.95, 33: 1.1, 34: 1.25, 35: 1.05, 36: 0.85,
+}
+SUGGESTED_SCORE = {
+    1: 250, 2: 450, 3: 950, 6: 2600, 9: 6900, 12: 12500,
+    15: 21000, 21: 50000, 25: 100000, 29: 150000, 36: 275000,
+}
 
-# Shares of the boss's values as (stage 1, stage 11). A party that loses at stage 1, 6 or 11 starts there again and earns
-# nothing, so ordinary monsters must stay well below the boss of the map before.
+# Shares of the boss's values as (stage 1, stage 11). A party that loses at stage 1, 6 or 11 starts there again and
+# earns nothing, so ordinary monsters must stay well below the boss of the map before.
 ORDINARY_HP_SHARE = (0.1, 0.17)
 ORDINARY_DAMAGE_SHARE = (0.35, 0.5)
 SMALL_BOSS_HP_SHARE = (0.24, 0.36)
@@ -104,7 +121,7 @@ DROP_RARITY_WEIGHTS = ((340, 320, 220, 95, 22, 3), (0, 380, 380, 185, 47, 8), (0
 # How often an item drops compared with the others of the same monster.
 DROP_WEIGHT = dict(common=10, suit_piece=5, relic=1, nobody_can_wear=1)
 
-# The daily boss ladder: each boss by its map, and the three boxes. The game adds up to 10000 coins and 5 stones either way.
+# The daily boss ladder: each boss by its map, and the three boxes. A boss's pay varies by 10000 coins and 5 stones.
 LADDER_COIN = {1: 15000, 12: 50000, 36: 200000}
 LADDER_STONES = {1: 10, 36: 60}
 LADDER_BOXES = (
@@ -163,17 +180,17 @@ SKILL_SHARDS = {1: 1, 2: 3, 5: 8, 10: 16, 20: 32, 30: 60}
 
 # ---- Heroes ----
 
-# Hit points at level L are hp + (L - 1) * hp_growth ** (L - 1). Regeneration is a share of them every five seconds.
+# Hit points at level L are hp + (L - 1) * hp_growth ** (L - 1). `regen` is the share regained every five seconds.
 HEROES = {
-    Hero.Soldier: dict(hp=420, hp_growth=1.07, attack=16, attack_per_level=3, attack_seconds=2.2, hit=60, regeneration=0.01),
-    Hero.Priest: dict(hp=380, hp_growth=1.06, attack=16, attack_per_level=3, attack_seconds=2.5, hit=70, regeneration=0.01),
-    Hero.Archer: dict(hp=320, hp_growth=1.05, attack=20, attack_per_level=5, attack_seconds=2.1, hit=120, regeneration=0.005),
-    Hero.Mage: dict(hp=300, hp_growth=1.045, attack=24, attack_per_level=6, attack_seconds=2.4, hit=140, regeneration=0.005),
-    Hero.Assassin: dict(hp=340, hp_growth=1.05, attack=22, attack_per_level=6, attack_seconds=2.0, hit=200, regeneration=0.005),
+    Hero.Soldier: dict(hp=420, hp_growth=1.07, attack=16, attack_up=3, attack_seconds=2.2, hit=60, regen=0.01),
+    Hero.Priest: dict(hp=380, hp_growth=1.06, attack=16, attack_up=3, attack_seconds=2.5, hit=70, regen=0.01),
+    Hero.Archer: dict(hp=320, hp_growth=1.05, attack=20, attack_up=5, attack_seconds=2.1, hit=120, regen=0.005),
+    Hero.Mage: dict(hp=300, hp_growth=1.045, attack=24, attack_up=6, attack_seconds=2.4, hit=140, regen=0.005),
+    Hero.Assassin: dict(hp=340, hp_growth=1.05, attack=22, attack_up=6, attack_seconds=2.0, hit=200, regen=0.005),
 }
 
-# The maps whose bosses unlock a hero's second to sixth skin, and what each of the six adds: a share of the Soldier's hit
-# points, of anyone else's attack.
+# The maps whose bosses unlock a hero's second to sixth skin, and what each of the six adds: a share of the Soldier's
+# hit points, of anyone else's attack.
 SKIN_MAPS = {
     Hero.Soldier: (1, 6, 13, 21, 29),
     Hero.Priest: (4, 9, 15, 23, 31),
