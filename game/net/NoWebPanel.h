@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/ui/UIPanelComponent.h"
+
+class Label;
+
+// Shown while the connection is lost. Its parameter is a bool: true outside the loading scene, where there is progress
+// to reassure the player about.
+class NoWebPanel : public UIPanelComponent {
+public:
+    void Init(const std::any& param) override;
+
+    Ref<Label> saveText;
+    Ref<Label> webText;
+
+private:
+    bool isNotLoadScene = false;
+};
