@@ -21,7 +21,8 @@
 //
 // A record is a class described with BOOST_DESCRIBE_STRUCT; its bases' members come first. A member is a bool, integer,
 // float, enumeration (written as its number), std::string, record, std::vector, map (std::map or OrderedMap, keyed by
-// text, integer or enumeration), or a std::optional or std::shared_ptr of one of these (null when empty).
+// text, integer or enumeration), or a std::optional or std::shared_ptr of one of these (null when empty), or a
+// NullableContainer.
 namespace Json {
 
 using Value =
@@ -64,6 +65,12 @@ template <class T>
 concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
 template <class T>
 concept Shared = std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
+// A class derived from a text, list or map that knows whether it is null, as a default-made one is.
+template <class T>
+concept NullableContainer = requires(const T& value) {
+    typename T::Plain;
+    value.IsNull();
+};
 
 template <class T>
 using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
@@ -123,7 +130,9 @@ Key ReadKey(const std::string& text) {
 template <class T>
 Value ToValue(const T& from, Form form = Form::ContentOnly) {
     using namespace detail;
-    if constexpr (Optional<T> || Shared<T>) {
+    if constexpr (NullableContainer<T>) {
+        return from.IsNull() ? Value() : ToValue<typename T::Plain>(from, form);
+    } else if constexpr (Optional<T> || Shared<T>) {
         return from ? ToValue(*from, form) : Value();
     } else if constexpr (Record<T>) {
         Value object = StartObject(form, TypeName<T>);
@@ -157,11 +166,15 @@ Value ToValue(const T& from, Form form = Form::ContentOnly) {
 template <class T>
 void ReadInto(const Value& value, T& into, Existing existing = Existing::Keep) {
     using namespace detail;
-    if constexpr (Optional<T> || Shared<T> || Map<T> || List<T> || std::is_same_v<T, std::string>) {
+    if constexpr (NullableContainer<T> || Optional<T> || Shared<T> || Map<T> || List<T> || std::is_same_v<T, std::string>) {
         if (value.is_null() || existing == Existing::Drop) into = T{};
         if (value.is_null()) return;
     }
-    if constexpr (Optional<T>) {
+    if constexpr (NullableContainer<T>) {
+        typename T::Plain plain = std::move(into);
+        ReadInto(value, plain, existing);
+        into = std::move(plain);
+    } else if constexpr (Optional<T>) {
         ReadInto(value, into ? *into : into.emplace(), existing);
     } else if constexpr (Shared<T>) {
         if (!into) into = std::make_shared<typename T::element_type>();
