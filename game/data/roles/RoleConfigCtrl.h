@@ -60,5 +60,4 @@ private:
     void LoadRoleConfig();
     void LoadSkins_EffectAdd();
     static std::vector<BagItemData> LoadSignReward(const std::string& fileName);
-    const LevelSkin* FindUnlock(RoleType roleType, int skinIndex) const;
 };

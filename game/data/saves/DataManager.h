@@ -19,7 +19,7 @@ public:
     static constexpr const char* localDataKey = "LocalData.json";
 
     static DataManager& Instance();
-    // Loads the files. One that cannot be read is kept aside as "<name>.unreadable<n>" and replaced.
+    // Loads the files. One that cannot be read is kept aside as "<name>.damaged" and replaced.
     DataManager();
 
     PlayerData& GetCurPlayer() { return playerData; }

@@ -8,6 +8,8 @@
 template <class Container>
 class Nullable : public Container {
 public:
+    using Plain = Container;
+
     Nullable() = default;
     Nullable(Container value) : Container(std::move(value)), given(true) {}
     Nullable& operator=(Container value) { return *this = Nullable(std::move(value)); }
