@@ -32,7 +32,7 @@ public:
 private:
     enum class Kind { Text, Whole, Single, Double };
 
-    std::string Shortest(bool allowExponent) const;
+    std::string Shortest() const;
 
     Kind kind = Kind::Text;
     std::string text;

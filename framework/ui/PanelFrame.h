@@ -40,6 +40,7 @@ protected:
     // Shuts the panel off from input, plays the close effects and has `destroy` run after the longest, or at once when
     // there are none. Only the first call does anything.
     void BeginClose(Node& root, const Handler<>& destroy);
+    void DestroyMask() const;
     // Destroys the mask and tells the closed callbacks.
     void FinishClose();
 

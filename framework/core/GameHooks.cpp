@@ -1,0 +1,6 @@
+#include "framework/core/GameHooks.h"
+
+GameHooks& GameHooks::Instance() {
+    static GameHooks hooks;
+    return hooks;
+}
