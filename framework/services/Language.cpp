@@ -1,0 +1,6 @@
+#include "framework/services/Language.h"
+
+Language& Language::Instance() {
+    static Language instance;
+    return instance;
+}

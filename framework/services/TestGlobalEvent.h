@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/core/BaseEvent.h"
+
+// An event without data, for trying out the event loop.
+struct TestGlobalEvent : BaseEvent {};

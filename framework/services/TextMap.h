@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/data/OrderedMap.h"
+
+// Texts by key, in insertion order: what SettingData and GlobalData hold. An empty key throws.
+class TextMap {
+public:
+    // From the JSON text that `read` gives. When reading or parsing fails, that is logged and the map is empty.
+    static TextMap Load(const std::function<std::string()>& read);
+
+    std::optional<std::string> Get(std::string_view key) const;
+    void Set(std::string_view key, std::string text);
+    std::string ToTypedJson() const;
+
+private:
+    OrderedMap<std::string, std::string> entries;
+};
