@@ -55,6 +55,8 @@ Vec2 Position();
 bool IsDown();
 // True during the frame that follows a press.
 bool PressedThisFrame();
+// The node that heard the last press; null when none did, or when it is hidden by now.
+Ref<Node> Selected();
 
 // The topmost node with a graphic that takes hits at that point; null when there is none.
 Ref<Node> HitTest(Vec2 position);
