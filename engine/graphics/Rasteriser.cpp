@@ -14,7 +14,9 @@ using lanes::Pixels;
 using lanes::Words;
 
 constexpr Floats kPixelCentres{0.5f, 1.5f, 2.5f, 3.5f};
-constexpr float kTiny = 1e-4f;
+constexpr float kTiny = 1e-3f;
+// Where two borders meet, the texture's middle is crossed within this many units.
+constexpr float kLeastMiddle = 0.01f;
 
 // Whole pixels from `begin` up to but not including `end`.
 struct Span {
@@ -38,10 +40,10 @@ class TexelAxis {
 public:
     // The borders are given in the quad's units and as shares of the texture.
     TexelAxis(float start, float length, Vec2 borders, Vec2 borderShares, int texels)
-        : start(start), middleStart(borders.x), middleEnd(std::max(borders.x, length - borders.y)) {
+        : start(start), middleStart(borders.x), middleEnd(std::max(borders.x + kLeastMiddle, length - borders.y)) {
         const auto size = static_cast<float>(texels);
         const float borderShare = borderShares.x + borderShares.y;
-        middleSlope = size * (1 - borderShare) / std::max(middleEnd - middleStart, kTiny);
+        middleSlope = size * (1 - borderShare) / (middleEnd - middleStart);
         borderSlope = borderShare > 0 ? size * borderShare / (borders.x + borders.y) : middleSlope;
         // Just short of the last texel, so that its neighbour to the right or below is never needed.
         last = size - 1 - 1.0f / kWhole;
@@ -55,7 +57,7 @@ public:
     }
 
     // Whether texels (those of the borders, if there are any) are as large as pixels of that size.
-    bool MatchesPixels(float pixelSize) const { return std::abs(std::abs(borderSlope * pixelSize) - 1) < kTiny * 10; }
+    bool MatchesPixels(float pixelSize) const { return std::abs(std::abs(borderSlope * pixelSize) - 1) < kTiny; }
 
 private:
     float start;

@@ -138,6 +138,10 @@ void Node::NotifyChildrenChanged() {
 Component* Node::Attach(std::unique_ptr<Component> component) {
     Component* attached = components.emplace_back(std::move(component)).get();
     attached->node = this;
+    if (const auto* measuring = dynamic_cast<const Sizer*>(attached)) {
+        sizerOwner = attached;
+        sizer = measuring;
+    }
     Stage::Instance().Refresh(*attached);
     return attached;
 }

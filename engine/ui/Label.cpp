@@ -11,11 +11,6 @@ REGISTER_COMPONENT(Label, Graphic, text, fontSize, align, valign, wrap, minFontS
 Label::Label() = default;
 Label::~Label() = default;
 
-void Label::OnCreate() {
-    GetNode()->sizerOwner = this;
-    GetNode()->sizer = this;
-}
-
 TextLayout& Label::Laid() const {
     if (!layout) layout = std::make_unique<TextLayout>();
     return *layout;

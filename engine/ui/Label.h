@@ -43,9 +43,6 @@ public:
     Vec2 Measure(Vec2 given) const override;
     void Draw(DrawList& list, const DrawContext& context) const override;
 
-protected:
-    void OnCreate() override;
-
 private:
     TextLayout& Laid() const;
 

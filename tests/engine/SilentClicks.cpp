@@ -1,0 +1,9 @@
+#include "engine/scene/Registration.h"
+
+// The shared button styles name this component of the framework, which the engine's tests are not linked with.
+class ClickMusic : public Component {
+public:
+    std::string clickType;
+};
+
+REGISTER_COMPONENT(ClickMusic, Component, clickType)
