@@ -13,7 +13,6 @@
 //     int16 version | int16 length of the rest | int32 user id | int32 token | body
 //     body, scrambled: int32 length of the name | the record's class name | its JSON
 struct Frame {
-    static constexpr int kDefaultPort = 6666;
     static constexpr int kVersion = 1;
     static constexpr std::size_t kMaxSize = 32768;
     // It only scrambles, and every client and server must share it: it is a part of the format, not a secret.
