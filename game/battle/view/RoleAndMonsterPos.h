@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Marks the node that holds a fight view's slots.
+class RoleAndMonsterPos : public Component {};
