@@ -20,6 +20,7 @@ struct State {
     bool dragging = false;
     Ref<Node> pressed;
     Ref<Node> dragged;
+    Ref<Node> selected;
 } state;
 
 bool TakesHits(const Node& node) {
@@ -77,6 +78,7 @@ void Press(Vec2 position) {
     if (state.down) Release(state.event.position);
     const Ref<Node> hit = HitTest(position);
     state = {.event = {position, position, {}}, .down = true, .pressedThisFrame = true, .pressed = PressTarget(hit)};
+    state.selected = state.pressed;
     if (hit && GroupsAllow(*hit)) state.dragged = NearestWith<DragHandler>(hit);
 
     if (const auto field = InputField::Focused(); field && state.pressed != field->GetNode()) {
@@ -127,6 +129,10 @@ bool IsDown() {
 
 bool PressedThisFrame() {
     return state.pressedThisFrame;
+}
+
+Ref<Node> Selected() {
+    return state.selected && state.selected->ActiveInTree() ? state.selected : nullptr;
 }
 
 void EndFrame() {
