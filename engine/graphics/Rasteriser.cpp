@@ -95,7 +95,8 @@ private:
     [[gnu::always_inline]] Pixels Blend(Pixels source, Pixels ground) const {
         if (tinted) source = lanes::Weighted(source, blueRed, greenAlpha);
         if (greyscale) source = lanes::Grey(source);
-        return additive ? lanes::Lit(source, ground) : lanes::Over(source, ground);
+        if (additive) return lanes::Lit(source, ground);
+        return lanes::AllZero(~source & kOpaque) ? source : lanes::Over(source, ground);
     }
 
     void BlendFew(Pixels source, Pixel* out, int count) const {
@@ -216,12 +217,12 @@ private:
         const auto [first, last] =
             std::minmax({texelColumns.front()[0] / kWhole, texelColumns.back()[lanes::kCount - 1] / kWhole});
         mixed.resize(texture.width);
+        // One texel to spare on either side covers rounding.
+        const Span needed{std::max(static_cast<int>(first) - 1, 0),
+                          std::min(static_cast<int>(last) + 3, texture.width)};
 
         for (int y = rows.begin; y < rows.end; ++y) {
             const Floats quadY = (kPixelCentres + (static_cast<float>(y) + snap.y)) * toQuad.yAxis.y + toQuad.origin.y;
-            // One texel to spare on either side covers rounding.
-            const Span needed{std::max(static_cast<int>(first) - 1, 0),
-                              std::min(static_cast<int>(last) + 3, texture.width)};
             if (!MixRows(down(-quadY)[0], needed, mixed.data())) continue;
             blender.Row(target.Row(y) + columns.begin, columns.Length(),
                         [row = mixed.data(), at = texelColumns.data()](int i) {
