@@ -129,10 +129,16 @@ Signal<>& BeforeQuit() {
     return signal;
 }
 
+Signal<>& AfterQuit() {
+    static Signal<> signal;
+    return signal;
+}
+
 void Shutdown() {
     if (std::exchange(quitting, true)) return;
     Console::Guarded(BeforeQuit());
     Stage::Instance().TellQuit();
+    Console::Guarded(AfterQuit());
     Stage::Instance().DestroyEverything();
     Routine::Clear();
     Tweens::Clear();

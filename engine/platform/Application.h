@@ -35,7 +35,9 @@ void Quit();
 bool QuitRequested();
 // Told at quit before any component's OnAppQuit, which is where saving happens.
 Signal<>& BeforeQuit();
-// BeforeQuit, OnAppQuit, then every node is destroyed. Services outlive this.
+// Told after every component's OnAppQuit.
+Signal<>& AfterQuit();
+// BeforeQuit, OnAppQuit, AfterQuit, then every node is destroyed. Services outlive this.
 void Shutdown();
 // True from the start of Shutdown.
 bool Quitting();
