@@ -1,0 +1,38 @@
+#include "app/Wiring.h"
+
+#include <stdexcept>
+
+#include "engine/platform/AppSettings.h"
+#include "engine/platform/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Blueprint.h"
+#include "engine/scene/Scenes.h"
+#include "game/data/InstallGameHooks.h"
+#include "game/net/NetModule.h"
+
+namespace Wiring {
+
+std::string ServerFolder(const std::string& dataFolder) {
+    return dataFolder + "/server";
+}
+
+void CheckContent() {
+    for (const char* folder : {"Scenes", "Prefabs", "FrameworkPrefabs"}) {
+        for (const std::string& path : Resources::List(folder)) Blueprint::Load(path).Build();
+    }
+}
+
+void Assemble(const Options& options) {
+    if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named " + options.scene);
+    // The first call reads the files, and so finds a mistake in them.
+    AppSettings::Current();
+    Application::SetDeveloperMode(options.developer);
+    InstallGameHooks();
+    if (options.server) UseServer(*options.server);
+}
+
+void UseServer(const ServerAddress& address) {
+    NetModule::cloudIP = address;
+}
+
+}  // namespace Wiring
