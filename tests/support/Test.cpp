@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,11 @@ void CheckErrors() {
     }
 }
 
+void PrintEndOfLog() {
+    const std::size_t first = logLines.size() - std::min(logLines.size(), kLogLinesShownOnFailure);
+    for (std::size_t i = first; i < logLines.size(); ++i) std::printf("log: %.300s\n", logLines[i].c_str());
+}
+
 // Sets the engine up around the one test that the process runs.
 class Harness : public testing::Environment {
     void SetUp() override {
@@ -67,10 +73,7 @@ class Harness : public testing::Environment {
         Application::Shutdown();
         CheckErrors();
         Console::SetSink([](auto, auto) {});
-        if (testing::UnitTest::GetInstance()->Failed()) {
-            const std::size_t first = logLines.size() - std::min(logLines.size(), kLogLinesShownOnFailure);
-            for (std::size_t i = first; i < logLines.size(); ++i) std::printf("log: %.300s\n", logLines[i].c_str());
-        }
+        if (testing::UnitTest::GetInstance()->Failed()) PrintEndOfLog();
         std::error_code ignored;
         fs::remove_all(tempFolder, ignored);
     }
@@ -113,6 +116,18 @@ Ref<Node> Build(std::string_view xml) {
 
 const std::string& TempFolder() {
     return tempFolder;
+}
+
+void InChildProcess(const std::function<void()>& body) {
+    const int status = RunInChild([&] {
+        errors.clear();
+        expectedErrors.clear();
+        EXPECT_NO_THROW(body());
+        CheckErrors();
+        if (testing::Test::HasFailure()) PrintEndOfLog();
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(status, 0) << "The child process failed.";
 }
 
 void ExpectError(std::string text) {

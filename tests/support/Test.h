@@ -26,6 +26,10 @@ Ref<Node> Build(std::string_view xml);
 // A folder of this test's own.
 const std::string& TempFolder();
 
+// Runs a part of the test in a child process, whose changes to memory are lost. Its failures and logged errors fail the
+// test.
+void InChildProcess(const std::function<void()>& body);
+
 // Errors containing this text no longer fail the test, but the test fails unless one is logged.
 void ExpectError(std::string text);
 const std::vector<std::string>& LogLines();
