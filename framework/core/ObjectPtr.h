@@ -28,6 +28,12 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
+    // Null when the object is of another class.
+    template <class U>
+    ObjectPtr<U> As() const {
+        return std::dynamic_pointer_cast<U>(object);
+    }
+
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const ObjectPtr& other) const { return Get() == other.Get(); }
     bool operator==(std::nullptr_t) const { return !Get(); }

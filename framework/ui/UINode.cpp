@@ -2,7 +2,9 @@
 
 void UINode::Bind(const Ref<Node>& node, const std::any& param) {
     transform = node;
-    node->GetOrAdd<UINodeRef>()->node = Held(this);
+    const auto marker = node->GetOrAdd<UINodeRef>();
+    if (marker->node) marker->node->Destroy();
+    marker->node = Held(this);
     Init(param);
 }
 

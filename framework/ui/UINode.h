@@ -12,7 +12,8 @@ class UINode : public SceneObject {
 public:
     Ref<Node> transform;
 
-    // Ties it to the node, so that Get finds it there and it ends with the node, and runs Init.
+    // Ties it to the node, so that Get finds it there and it ends with the node, and runs Init. Whatever was bound
+    // there before is destroyed.
     void Bind(const Ref<Node>& node, const std::any& param = {});
 
     bool ActiveSelf() const { return transform->ActiveSelf(); }

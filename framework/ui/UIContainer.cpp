@@ -1,0 +1,5 @@
+#include "framework/ui/UIContainer.h"
+
+#include "engine/scene/Registration.h"
+
+REGISTER_COMPONENT(UIContainerComponent, BaseComponent)
