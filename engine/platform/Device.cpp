@@ -2,6 +2,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/utsname.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -42,11 +43,21 @@ std::string_view LocaleName() {
     return {};
 }
 
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
 }  // namespace
 
-std::string Device::UniqueId() { return Crypto::Hex(LastingRandomBytes("id", kIdBytes)); }
+std::string Device::UniqueId() {
+    return Crypto::Hex(LastingRandomBytes("id", kIdBytes));
+}
 
-std::string Device::Key() { return LastingRandomBytes("key", kKeyBytes); }
+std::string Device::Key() {
+    return LastingRandomBytes("key", kKeyBytes);
+}
 
 std::string Device::AdvertisingId() {
     std::string id = Crypto::Hex(LastingRandomBytes("advertising-id", kIdBytes));
@@ -54,11 +65,31 @@ std::string Device::AdvertisingId() {
     return id;
 }
 
-std::string Device::SystemId() { return Crypto::Hex(LastingRandomBytes("system-id", kSystemIdBytes)); }
+std::string Device::SystemId() {
+    return Crypto::Hex(LastingRandomBytes("system-id", kSystemIdBytes));
+}
 
-std::string Device::PackageId() { return "org.brasklet.game"; }
+std::string Device::PackageId() {
+    return "org.brasklet.game";
+}
 
-std::string Device::AppVersion() { return BRASKLET_VERSION; }
+std::string Device::AppVersion() {
+    return BRASKLET_VERSION;
+}
+
+std::string Device::ModelName() {
+    return SystemNames().machine;
+}
+
+std::string Device::PlatformName() {
+    return SystemNames().sysname;
+}
+
+std::string Device::Region() {
+    const std::string_view name = LocaleName().substr(0, LocaleName().find_first_of(".@"));
+    const std::size_t separator = name.find('_');
+    return separator == std::string_view::npos ? std::string() : std::string(name.substr(separator + 1));
+}
 
 SystemLanguage Device::Language() {
     const std::string_view name = LocaleName();
@@ -84,4 +115,6 @@ void Device::Vibrate(std::int64_t milliseconds) {
     Console::Info("vibration requested: " + std::to_string(milliseconds) + " ms");
 }
 
-void Device::RequestReview() { Console::Info("review requested"); }
+void Device::RequestReview() {
+    Console::Info("review requested");
+}

@@ -30,8 +30,12 @@ std::string SystemId();
 
 std::string PackageId();
 std::string AppVersion();
-// From LC_ALL, LC_MESSAGES or LANG.
+// The kind of machine ("x86_64") and its system ("Linux").
+std::string ModelName();
+std::string PlatformName();
+// From LC_ALL, LC_MESSAGES or LANG. The region is a code such as "US", or empty when the locale names none.
 SystemLanguage Language();
+std::string Region();
 // Whether a network interface other than loopback is up. No address is contacted.
 bool NetworkReachable();
 
