@@ -35,7 +35,7 @@ public:
     // Rebuilds the list from copies of the items. Throws for a lineCount below 1.
     template <class T>
     void SetData(const std::vector<T>& items) {
-        InitData({items.begin(), items.end()});
+        InitData(std::vector<std::any>(items.begin(), items.end()));
     }
     // Gives every cell on show its item again.
     void Refresh();
