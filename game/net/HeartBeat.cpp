@@ -2,8 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
-#include "engine/scene/Scenes.h"
 #include "framework/core/GameManager.h"
+#include "game/data/SceneNames.h"
 #include "game/data/clock/BaseGameCtrl.h"
 #include "game/data/saves/DataManager.h"
 #include "game/model/GameModel.h"
@@ -66,7 +66,7 @@ void HeartBeat::OnHeartTimeOutEnd() {
 
 void HeartBeat::OnAckHeart() {
     heartTimeOutTimer.Stop();
-    if (Scenes::ActiveName() == "LoadScene") return;
+    if (SceneNames::IsLoading()) return;
     GameModel::Instance().SendPlayerData();
     // Otherwise a crash would leave a stale file, which then overwrites the server's copy.
     DataManager::Instance().Save();
