@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/core/GI.h"
 #include "framework/services/utility/File.h"
+#include "game/data/SceneNames.h"
 #include "game/data/saves/DataManager.h"
 #include "standins/server/AccountStore.h"
 #include "standins/server/LocalServer.h"
@@ -82,7 +83,7 @@ void GameRun::Start(Player player, const SaveEdit& edit) {
 }
 
 void GameRun::AwaitGameScene() {
-    if (!RunUntil([] { return Scenes::ActiveName() == "GameScene"; })) {
+    if (!RunUntil([] { return Scenes::ActiveName() == SceneNames::kGameScene; })) {
         throw std::runtime_error("the game did not get beyond " + Scenes::ActiveName());
     }
     RunFrames(2);
