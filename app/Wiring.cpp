@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/InstallGameHooks.h"
 #include "game/net/NetModule.h"
+#include "standins/SdkStandIns.h"
 
 namespace Wiring {
 
@@ -28,6 +29,7 @@ void Assemble(const Options& options) {
     AppSettings::Current();
     Application::SetDeveloperMode(options.developer);
     InstallGameHooks();
+    InstallSdkStandIns();
     if (options.server) UseServer(*options.server);
 }
 
