@@ -59,7 +59,6 @@ protected:
 private:
     void ShowStatuses();
     bool BoxTaken() const;
-    void OfferBoxReward(const Ref<UIPanelComponent>& blocker);
     void RemoveBox(const Ref<UIPanelComponent>& blocker);
     float PlayBoxClip(std::string_view clip);
     void HideBossView();

@@ -14,6 +14,7 @@ class GameMap;
 class LevelTitle;
 class LogCtrl;
 class MoveBg;
+class RoleData;
 class SceneStartTween;
 class SelectLevelCtrl;
 class ShowDamageText;
@@ -98,6 +99,7 @@ private:
     void FieldFormation(const Units& fielded);
     Units Party() const;
     void FillSlots(int lineIndex, const Units& units);
+    void FieldMonster(const std::shared_ptr<RoleData>& data);
     void ApplyPartyChanges();
     void Upload(std::string_view contentType, bool isPass, const std::string& seconds) const;
 

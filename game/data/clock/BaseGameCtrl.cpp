@@ -38,7 +38,9 @@ void BaseGameCtrl::StartGameTime(DateTime webTime) {
     const PlayerData& player = DataManager::Instance().playerData;
     Console::Info(fmt::format("  ---   lastTime:{0}  ---   webTime:{1}", player.curGameTime, webTime.ToString()));
     const int away = GameModel::Instance().SetStartTime(webTime);
-    outLineTime = player.curChallengeBigLevel == 1 ? 0 : std::min(away, StaticData::maxOutLineRewardSecond);
+    // A second answer, as after a reconnection during loading, must not lower a time that is not yet offered.
+    const int unpaid = std::max(away, outLineTime);
+    outLineTime = player.curChallengeBigLevel == 1 ? 0 : std::min(unpaid, StaticData::maxOutLineRewardSecond);
     GameTimeCtrl::Instance()->StartGameTime();
     PostEvent(OutLineEvent{});
 }
