@@ -46,6 +46,10 @@ protected:
 class INoviceGuideCtrl {
 public:
     virtual void ShowFirstEquipGuide() = 0;
+    // Opens the skill panel under the guide's hand.
+    virtual void ShowGuide4() = 0;
+    // The red dot of that hero's button changed.
+    virtual void UpdateSelectRed(RoleType roleType, bool isRed) = 0;
     // Opens the map selection under the guide's hand; `closed` gets that panel's result.
     virtual void ShowGuide10(Handler<const std::any&> closed) = 0;
     virtual void CheckSecondBoss() = 0;
