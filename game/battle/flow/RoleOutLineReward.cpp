@@ -39,8 +39,7 @@ void RoleOutLineReward::CheckOutLine() {
         return;
     }
 
-    // The time is spent as soon as it is offered. Another check while the panel waits must not pay it again.
-    const float seconds = static_cast<float>(std::exchange(outLineTime, 0)) * StaticData::outLineRewardSecond_Mul;
+    const float seconds = static_cast<float>(outLineTime) * StaticData::outLineRewardSecond_Mul;
     BigFightReward offer;
     offer.bagItemDatas = GameModel::Instance().GetQuickBattleReward(passedMap, seconds, offer.lessEquipCount);
     offer.callBack = {this, [this, reward = PendingRewards::Add(offer.bagItemDatas)](const std::any&) {
@@ -48,6 +47,8 @@ void RoleOutLineReward::CheckOutLine() {
                           CheckSign();
                       }};
     GI::UIMgr().Create("Prefabs/Panel/OutLineRewardPanel", offer);
+    // The panel has read the time. Another check while it waits must not pay that time again.
+    outLineTime = 0;
 }
 
 void RoleOutLineReward::CheckSign() {
