@@ -1,5 +1,5 @@
 """Skill effects, the looks of buffs, banners, the chest and the loading screen's show."""
-from . import banners, chest, hero_skills, monster_skills, unit_looks
+from . import banners, chest, hero_skills, monster_skills, unit_gauges, unit_looks
 from .timeline import Effect, write_flip_book, write_skeleton
 
 FRAMES = 16
@@ -23,6 +23,7 @@ def staged(stage, length=1):
 
 
 def draw(out):
+    unit_gauges.draw(out)
     flip_books = dict(unit_looks.FLIP_BOOKS)
     for side in (hero_skills, monster_skills):
         for skill, stage in side.SKELETONS.items():

@@ -95,6 +95,8 @@ public:
 
     // The bars of a hero, an ordinary monster, a small boss and a big boss.
     std::vector<Ref<UpdateRoleUI>> updateRoleUIs;
+    // The attack timer, the cooldowns and the buffs. They go wherever the shown bar is.
+    Ref<Node> gauges;
     RoleDataPtr roleData;
     // An action is due when this reaches the attack interval.
     float noramlAtkTimer = 0;

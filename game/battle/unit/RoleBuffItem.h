@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,10 @@ public:
     std::vector<buffItem> buffItems;
 
 private:
-    float Duration(const RoleBuff& part, int skillLevel) const;
-
     Ref<BaseRole> useRole;
     Skill_Buff skill_Buff;
     std::vector<Suit_Skill> suit_Skills;
     CallBack callBack;
     // What the label shows, so that it is rewritten only when that changes.
-    long shownTenths = -1;
+    std::optional<long> shownTenths;
 };

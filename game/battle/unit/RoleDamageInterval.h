@@ -26,6 +26,4 @@ public:
 
 private:
     std::deque<DamageIntervalItem> records;
-    // The list as it was when a pass began; a member so that a frame allocates nothing.
-    std::vector<DamageIntervalItem*> pass;
 };

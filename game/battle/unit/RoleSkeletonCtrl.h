@@ -27,7 +27,7 @@ public:
     // The same, but a longer clip is hurried to last one second.
     float SetAtkOrSkillSkeleton(SkeletonStatu statu);
 
-    // A preview: the monster stands still, in its own size, and faces right unless the node is turned.
+    // A preview: the monster idles in its own size, and faces right unless the node is turned.
     void SetShowSkeleton_Monster(const MonsterConfig& monsterConfig);
     void ClearSkeleton();
     // Greys the figure, as that of a beaten monster.
@@ -46,8 +46,8 @@ public:
     float baseTimeScale = 1;
     Vec2 normalPos;
     Vec2 bossPos;
-    float smallBossScale = 1;
-    float bossScale = 1;
+    // The scale of this whole node for a monster, by MonsterType.
+    std::vector<float> monsterScales{1, 1, 1};
 
 private:
     void Spawn(const Template& figure);

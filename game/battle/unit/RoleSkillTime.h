@@ -15,7 +15,7 @@ public:
 
     // A hero's `sequence` is his cast order, as positions in `skills`. The list is followed, not copied.
     void SetSkill(CharacterType ownerKind, RoleType ownerType, const std::vector<int>& skills,
-                  const std::vector<int>& sequence);
+                  const std::vector<int>* sequence);
     void AddItemTime(float time);
     // The id of a hero's first ready skill in his cast order, or of a monster's last ready one.
     int GetReadySkill() const;

@@ -47,10 +47,12 @@ public:
 private:
     struct Performance;
 
-    void Strike(const std::shared_ptr<Performance>& action);
+    // By value: it kills the timer whose callback holds the action.
+    void Strike(std::shared_ptr<Performance> action);
     void Complete(Performance& action);
     void BreakOff(Performance& action);
     void Finish(Performance& action);
+    void DropTimer(const Performance& action);
 
     Ref<Skeleton> roleSkeleton;
     Ref<BaseRoleSkeleton> baseRoleSkeleton;
