@@ -38,6 +38,8 @@ public:
     void SetBossTipCallback(Handler<>) override {}
 
     void ShowFirstEquipGuide() override { ++equipGuides; }
+    void ShowGuide4() override {}
+    void UpdateSelectRed(RoleType, bool) override {}
     void ShowGuide10(Handler<const std::any&>) override {}
     void CheckSecondBoss() override {}
 
