@@ -48,6 +48,8 @@ public:
     virtual void ShowFirstEquipGuide() = 0;
     // Opens the skill panel under the guide's hand.
     virtual void ShowGuide4() = 0;
+    // Explains breaking down by hand.
+    virtual void ShowGuide9_2() = 0;
     // The red dot of that hero's button changed.
     virtual void UpdateSelectRed(RoleType roleType, bool isRed) = 0;
     // Opens the map selection under the guide's hand; `closed` gets that panel's result.

@@ -39,6 +39,7 @@ public:
 
     void ShowFirstEquipGuide() override { ++equipGuides; }
     void ShowGuide4() override {}
+    void ShowGuide9_2() override {}
     void UpdateSelectRed(RoleType, bool) override {}
     void ShowGuide10(Handler<const std::any&>) override {}
     void CheckSecondBoss() override {}
