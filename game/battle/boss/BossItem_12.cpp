@@ -21,11 +21,14 @@
 #include "game/data/rewards/PanelArguments.h"
 #include "game/data/saves/DataManager.h"
 #include "game/model/GameModel.h"
+#include "game/model/ModelAccess.h"
 #include "game/model/PendingRewards.h"
 #include "game/model/RoleData.h"
 
 REGISTER_COMPONENT(BossItem_12, BaseComponent, levelText, timeText, boxBtn, bossLockImage, doorBtn, helpHandImage,
                    boxSkeleton, itemParent)
+
+using ModelAccess::Local;
 
 namespace {
 
@@ -45,10 +48,6 @@ constexpr std::array<GroupRules, 3> kGroups{{
     {{4, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2}, 15},
     {{3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2}, std::numeric_limits<int>::max()},
 }};
-
-LocalData& Local() {
-    return DataManager::Instance().localData;
-}
 
 int PlayerMap() {
     return DataManager::Instance().playerData.curChallengeBigLevel;

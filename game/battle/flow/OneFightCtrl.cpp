@@ -16,10 +16,13 @@
 #include "game/data/roles/RoleConfigCtrl.h"
 #include "game/data/saves/DataManager.h"
 #include "game/model/GameModel.h"
+#include "game/model/ModelAccess.h"
 #include "game/model/PendingRewards.h"
 
 using MainLine::kLastMap;
 using MainLine::kStagesPerMap;
+using ModelAccess::Local;
+using ModelAccess::Player;
 
 namespace {
 
@@ -29,10 +32,6 @@ constexpr int kEquipGuideEndStage = 11;
 
 GameModel& Model() {
     return GameModel::Instance();
-}
-
-PlayerData& Player() {
-    return DataManager::Instance().playerData;
 }
 
 bool Farming() {
@@ -170,7 +169,7 @@ void OneFightCtrl::CountWonStage() {
 
 void OneFightCtrl::CheckPrompts() {
     if (curSmallLevel >= kFirstSignStage && SignPrompt::FirstSignIsDue()) SignPrompt::OpenOnceADay();
-    LocalData& local = DataManager::Instance().localData;
+    LocalData& local = Local();
     if (local.noviceGuide11 == 0 && curSmallLevel >= kEquipGuideEndStage) {
         local.noviceGuide11 = 1;
         if (Model().noviceGuideCtrl) Model().noviceGuideCtrl->ShowFirstEquipGuide();
