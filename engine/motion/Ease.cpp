@@ -30,6 +30,7 @@ float Eased(Ease ease, float t) {
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return t * (2 - t);
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * (1 - t) * (1 - t) * (1 - t) * (1 - t);
         case Ease::InOutSine: return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(1 - t);
