@@ -6,8 +6,10 @@
 #include "framework/core/TextFormat.h"
 #include "framework/services/SpriteManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/data/equipment/EquipCtrl.h"
 #include "game/data/rewards/PanelArguments.h"
 #include "game/model/GameModel.h"
+#include "game/model/RoleData.h"
 
 namespace EquipDisplay {
 
@@ -43,6 +45,17 @@ void ShowGrade(const EquipEffect& effect, Label& label) {
 
 std::string ExtraEffectValue(const EquipEffect& effect) {
     return GameModel::GetEffectStr(effect.equipEffectType, effect.addCount, "P3");
+}
+
+void SetInk(Label& label, Color color) {
+    constexpr float kPale = 0.75f;
+    constexpr float kOutline = 3;
+    label.color = color;
+    label.outline = (color.r + color.g + color.b) / 3 > kPale ? kOutline : 0;
+}
+
+int ScoreFor(RoleType hero, const EquipData& equip) {
+    return EquipCtrl::GetEquipScore(GameModel::Instance().GetRoleData(hero)->GetCurNormalAtkType(), equip);
 }
 
 void OpenDetails(const ShowEquipUI& what) {

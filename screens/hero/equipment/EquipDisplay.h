@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Ref.h"
+#include "engine/core/Color.h"
 #include "game/data/equipment/EquipData.h"
 
 class Image;
@@ -25,6 +25,10 @@ void ShowName(const EquipData& equip, Label& label);
 void ShowGrade(const EquipEffect& effect, Label& label);
 // An extra effect's value: "12", or "1.250%".
 std::string ExtraEffectValue(const EquipEffect& effect);
+// Colours text that stands on parchment. A pale colour gets an outline, without which it could not be read there.
+void SetInk(Label& label, Color color);
+// The score that it has for this hero, by the type of his attack.
+int ScoreFor(RoleType hero, const EquipData& equip);
 // Opens the detail pop-up.
 void OpenDetails(const ShowEquipUI& what);
 
