@@ -3,12 +3,14 @@
 import tuning
 from common import MAPS, SPELL_CASTERS, TIERS, TOP_LEVEL, Effect, Hero, curve, tidy
 
+NAMES = dict(zip(Hero, ["Bram", "Anselm", "Finch", "Orrin", "Vesper"]))
+
 
 def hero_rows():
     for hero, values in tuning.HEROES.items():
         is_caster = hero in SPELL_CASTERS
         yield {
-            "name": hero.name,
+            "name": NAMES[hero],
             "roleType": hero,
             "baseHP": values["hp"],
             "baseHpGrow_Cardinal": 0,

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "framework/core/BaseComponent.h"
-#include "game/data/GameEnums.h"
+#include "screens/hero/skins/CloakPictures.h"
 
 class Button;
 class EquipItem;
 class SetRoleSkeleton;
 
 // The selected hero among the eight slots of what he wears, with the buttons to his skills, skins and cloak.
-class RoleUseEquip : public BaseComponent {
+class RoleUseEquip : public BaseComponent, public CloakPictures {
 public:
     void UpdateRoleEquip(RoleType hero);
     // Called with the part of a slot that is tapped at the anvil.

@@ -1,0 +1,28 @@
+#include "screens/hero/skins/Cloak.h"
+
+#include <algorithm>
+
+#include "game/data/StaticData.h"
+#include "game/model/ModelAccess.h"
+
+using namespace ModelAccess;
+
+int Cloak::Level() const {
+    return std::clamp(Player().roleCloaks.at(ToIndex(hero)), 0, StaticData::roleMaxCloakCount);
+}
+
+int Cloak::ShownIndex() const {
+    return std::max(Level() - 1, 0);
+}
+
+bool Cloak::IsMax() const {
+    return Level() == StaticData::roleMaxCloakCount;
+}
+
+int Cloak::Price() const {
+    return StaticData::roleCloakNeedAdCount.at(Level());
+}
+
+bool Cloak::CanRaise() const {
+    return !IsMax() && Player().curADCount >= Price();
+}

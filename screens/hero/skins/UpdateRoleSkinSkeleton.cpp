@@ -1,0 +1,5 @@
+#include "screens/hero/skins/UpdateRoleSkinSkeleton.h"
+
+#include "engine/scene/Registration.h"
+
+REGISTER_COMPONENT(UpdateRoleSkinSkeleton, Component, roleType)
