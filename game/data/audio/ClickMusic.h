@@ -8,8 +8,9 @@
 class ClickMusic : public Component {
 public:
     // None is for a styled button whose action plays a sound of its own.
-    enum class ClickType { ClickBtn, OpenPanel, ClosePanel, None };
-    BOOST_DESCRIBE_NESTED_ENUM(ClickType, ClickBtn, OpenPanel, ClosePanel, None)
+    // Silent is for a styled button whose handler chooses the sound.
+    enum class ClickType { ClickBtn, OpenPanel, ClosePanel, Silent, None };
+    BOOST_DESCRIBE_NESTED_ENUM(ClickType, ClickBtn, OpenPanel, ClosePanel, Silent, None)
 
     void ClickBtn();
 
