@@ -1,5 +1,8 @@
 #include "app/Wiring.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "engine/platform/AppSettings.h"
@@ -18,8 +21,17 @@ std::string ServerFolder(const std::string& dataFolder) {
 }
 
 void CheckContent() {
+    std::vector<std::string> paths;
     for (const char* folder : {"Scenes", "Prefabs", "FrameworkPrefabs"}) {
-        for (const std::string& path : Resources::List(folder)) Blueprint::Load(path).Build();
+        std::ranges::move(Resources::List(folder), std::back_inserter(paths));
+    }
+    // A nested template may lean on nodes of the one around it, so it is built only as a part of that one.
+    std::set<std::string> nested;
+    for (const std::string& path : paths) {
+        std::ranges::move(Markup::NestedTemplates(path), std::inserter(nested, nested.end()));
+    }
+    for (const std::string& path : paths) {
+        if (!nested.contains(path)) Blueprint::Load(path).Build();
     }
 }
 

@@ -263,6 +263,17 @@ void Markup::Erase(std::string_view name) {
     std::erase_if(attributes, [&](const Attribute& attribute) { return attribute.name == name; });
 }
 
+std::vector<std::string> Markup::NestedTemplates(std::string_view path) {
+    std::vector<std::string> nested;
+    for (std::vector unvisited{&TemplateFile(path)}; !unvisited.empty();) {
+        const Markup& element = *unvisited.back();
+        unvisited.pop_back();
+        if (element.tag == "Include") nested.emplace_back(element.Value("template"));
+        for (const Markup& child : element.children) unvisited.push_back(&child);
+    }
+    return nested;
+}
+
 Markup Markup::LoadExpanded(std::string_view path) {
     const std::string where = TemplateFile(path).where;
     return Expand({.tag = "Include", .where = where, .attributes = {{"template", std::string(path), where}}}, 0);

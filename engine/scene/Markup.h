@@ -31,6 +31,8 @@ struct Markup {
 
     // The resource "<path>.xml" with every style, nested template and repeat worked in. Throws ContentError.
     static Markup LoadExpanded(std::string_view path);
+    // The paths of the templates that this one includes itself. Throws ContentError.
+    static std::vector<std::string> NestedTemplates(std::string_view path);
 };
 
 [[noreturn]] void FailAt(std::string_view where, std::string_view problem);
