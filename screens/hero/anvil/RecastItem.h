@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +63,8 @@ public:
 protected:
     void OnCreate() override;
     void OnHide() override;
+    // The hiding that follows the quit comes too late to reach the server.
+    void OnAppQuit() override { OnHide(); }
 
 private:
     std::vector<EquipEffect>& curEffects() const { return curEquipData->extraEquipEffects; }

@@ -83,6 +83,7 @@ protected:
 private:
     void ShowBonuses();
     void ShowExperience(bool isTween);
+    int NeededExp() const;
     // That much experience as a share of what the current level needs.
     float BarShare(int exp) const;
     void AnimateBar(bool levelRose);
