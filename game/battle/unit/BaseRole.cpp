@@ -16,8 +16,8 @@
 #include "game/model/GameModel.h"
 
 REGISTER_COMPONENT(BaseRole, BaseComponent, updateRoleUIs, gauges, normalAtkImageValue, skillTime, buffCtrl,
-                   roleDamageInterval, roleSkeletonCtrl, roleDi, dieSkeletonTemplate, roleSkeletonGroup, roleEffect,
-                   hpRegen, testActiveList)
+                   roleDamageInterval, roleSkeletonCtrl, roleDi, heroSizedLooks, monsterLookScale, dieSkeletonTemplate,
+                   roleSkeletonGroup, roleEffect, hpRegen, testActiveList)
 
 namespace {
 
@@ -46,6 +46,7 @@ void BaseRole::SetRoleData(RoleDataPtr hero) {
 void BaseRole::SetMonsterData(RoleDataPtr monster) {
     roleData = std::move(monster);
     roleDi->SetActive(!IsBigBoss());
+    for (const Ref<Node>& look : heroSizedLooks) look->SetScale(monsterLookScale);
     Bind();
 }
 

@@ -108,6 +108,9 @@ public:
     Ref<RoleUseSkillCtrl> roleUseSkill;
     // The marker on the ground.
     Ref<Node> roleDi;
+    // What is drawn to fit a hero, and how much larger a monster wears it.
+    std::vector<Ref<Node>> heroSizedLooks;
+    float monsterLookScale = 1;
     Template dieSkeletonTemplate;
     Ref<CanvasGroup> roleSkeletonGroup;
     CharacterStatu characterStatu = CharacterStatu::normal;
