@@ -1,0 +1,75 @@
+#include "engine/ui/Skeleton.h"
+#include "tests/journeys/heroes/HeroPage.h"
+
+using namespace test;
+
+namespace {
+
+TEST(Roster, ThePriestIsUnlockedAtLevelTenAndJoinsTheFight) {
+    Game game;
+    game.EarlierLife([&] {
+        game.Start(EarlyPlayer, [](DataManager& data) { SavedHero(data).level = 9; });
+        OpenHeroPage();
+        game.Shot("roster-early");
+        EXPECT_EQ(TextOf("Priest/unlockLevelText"), "Lv.10");
+        EXPECT_FALSE(FindVisible("Priest/redDotImage"));
+        Tap("roleBtnParent/Priest");
+        EXPECT_EQ(TextOf("roleText"), "Soldier");
+
+        GameModel::Instance().AddExp(HeroStats().roleConfig->exps.at(8));
+        WaitFor("Priest/redDotImage");
+        EXPECT_FALSE(FindVisible("Archer/redDotImage"));
+        TapAndSettle("roleBtnParent/Priest");
+        game.Shot("roster-new-hero");
+        const auto shown = Visible("GetRolePanel/priest")->Get<Skeleton>();
+        EXPECT_EQ(shown->Current()->clipName, "skill");
+        RunSeconds(1);
+        EXPECT_EQ(shown->Current()->clipName, "idle");
+        TapAndSettle("GetRolePanel/getBtn");
+
+        EXPECT_FALSE(FindVisible("GetRolePanel"));
+        EXPECT_FALSE(FindVisible("Priest/showNotHad"));
+        EXPECT_EQ(TextOf("roleText"), "Priest");
+        EXPECT_EQ(TextOf("roleDescribe/levelText"), "Lv.10");
+        EXPECT_TRUE(FindVisible("roleDescribe/spell"));
+        EXPECT_FALSE(FindVisible("roleDescribe/physical"));
+        EXPECT_TRUE(RunUntil([] { return GameModel::Instance().roleDamageDic[RoleType::Priest].first > 0; }));
+    });
+    game.Start();
+    EXPECT_EQ(game.Player().hadNewRoleTween, (std::vector{1, 1, 0, 0, 0}));
+    EXPECT_EQ(game.Records("new12").size(), 1u);
+}
+
+TEST(Roster, LaterHeroesAreUnlockedWithoutARecord) {
+    Game game;
+    game.Start(MidPlayer, [](DataManager& data) { SavedHero(data).level = 30; });
+    OpenHeroPage();
+    TapAndSettle("roleBtnParent/Mage");
+    TapAndSettle("GetRolePanel/getBtn");
+    Tap("roleBtnParent/Assassin");
+    EXPECT_EQ(game.Player().hadNewRoleTween, (std::vector{1, 1, 1, 1, 0}));
+    EXPECT_EQ(TextOf("roleText"), "Mage");
+    EXPECT_TRUE(game.Records("new12").empty());
+}
+
+TEST(Roster, TheSheetShowsCapsAndBonusesAndARefreshRestartsNoSkeleton) {
+    Game game;
+    game.Start(LatePlayer, [](DataManager& data) {
+        data.localData.typeADBuffTimeList = {0, 600, 0, 0};
+        data.playerData.roleCloaks = {1, 2, 3, 3, 3};
+    });
+    OpenHeroPage();
+    Tap("roleBtnParent/Assassin");
+    game.Shot("roster-late");
+    EXPECT_EQ(TextOf("roleDescribe/exp"), "Max");
+    EXPECT_EQ(TextOf("roleDescribe/hp/value"), std::to_string(HeroStats(RoleType::Assassin).maxHP));
+    EXPECT_TRUE(FindVisible("roleDescribe/hp/up"));
+    EXPECT_FALSE(FindVisible("roleDescribe/physical/up"));
+
+    const auto figure = Visible("roleUseEquip/assassin")->Get<Skeleton>();
+    const auto playing = figure->Current();
+    GameModel::Instance().UpdateRoleData();
+    EXPECT_EQ(figure->Current(), playing);
+}
+
+}  // namespace
