@@ -61,7 +61,8 @@ public:
     bool isInDecompostion = false;
     bool isSelect = false;
     bool isArtifact = false;
-    bool isUnlock = false;
+    // True until the slot knows its place, so that no lock is broken before then.
+    bool isUnlock = true;
     Handler<int> selectIndexCallBack;
     Handler<> decompostionCallBack;
     Handler<const EquipPtr&> addArtifactCallBack;

@@ -150,7 +150,11 @@ void ShowEquipItem::ClickClickBtn() {
             sound = "qtzb.mp3";
             break;
         case ShowEquipStatu::inArtifact: clickCallBack(); break;
-        case ShowEquipStatu::equipped: model.DisboardEquip(roleType, equipData->equipPartType); break;
+        case ShowEquipStatu::equipped:
+            // The fight goes on, and may have filled the bag since the card was opened.
+            if (!model.CheckPlayerBagIsNotFull()) return ShowAction();
+            model.DisboardEquip(roleType, equipData->equipPartType);
+            break;
         case ShowEquipStatu::inLog: return;
     }
     MyAudioCtrl::Instance()->PlayEffect(sound);

@@ -1,7 +1,6 @@
 #include "screens/hero/equipment/ShowEquipSuit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
@@ -56,9 +55,7 @@ void ShowEquipSuit::ShowBonuses(const SuitData& suit, int wornCount) {
                        bonus.skilldescribe);
     }
     suitText->text = std::move(text);
-    // A long bonus wraps on a narrow card.
-    const float lines = std::round(suitText->PreferredSize().y / kBonusLineHeight);
-    CardLayout::SetHeight(*suitText->GetNode(), kBonusLineHeight * lines);
+    CardLayout::SetHeight(*suitText->GetNode(), kBonusLineHeight * static_cast<float>(suit.suitBase_Ones.size()));
 }
 
 int ShowEquipSuit::GetSuitCount(const Worn& worn, const std::vector<std::string>& pieces) {

@@ -1,3 +1,5 @@
+#include "framework/core/BaseComponent.h"
+#include "screens/hero/guide/GuideEvents.h"
 #include "tests/journeys/bag/BagJourney.h"
 
 namespace test {
@@ -147,6 +149,21 @@ TEST_F(BagJourney, TheRuleSelectsWhatItWouldTakeAndIsKept) {
     Press("autoDecompostionBtn");
     EXPECT_EQ(TextOf("levelDropdown"), "< Level 50  ");
     EXPECT_EQ(AllVisible("qualities/tick").size(), 1u);
+}
+
+TEST_F(BagJourney, OpeningTheRuleUnguidedEndsItsGuideStepOnce) {
+    Open(MidPlayer, [](DataManager& data) { data.localData.noviceGuide12 = 0; });
+    int ended = 0;
+    Visible("HeroPage")->Get<BaseComponent>()->AddEvent<NoviceGuide12OverEvent>([&] { ++ended; });
+    for (int visit = 0; visit < 2; ++visit) {
+        Press("autoDecompostionBtn");
+        Press("EquipmentBreakdownPanel/closeBtn");
+        Press("decompostionFalseBtn");
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(game.Local().noviceGuide12, 1);
+    EXPECT_THAT(game.Records("auto"), ::testing::Each(::testing::StartsWith("equipRarity_-1|level_0|")));
+    EXPECT_EQ(game.Records("auto").size(), 2u);
 }
 
 TEST_F(BagJourney, GemsAreSortedAndBrokenDownByTheStack) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/data/rewards/PanelArguments.h"
+#include "screens/hero/equipment/EquipDisplay.h"
 #include "screens/hero/equipment/ShowEquipBaseEffect.h"
 #include "tests/journeys/bag/BagJourney.h"
 
@@ -84,6 +86,27 @@ TEST_F(EquipmentCard, WhatCannotBeDoneIsNotOffered) {
     EXPECT_FALSE(FindVisible("bagEquip/clickBtn"));
     EXPECT_FALSE(Visible("useEquip/clickBtn")->Get<Button>()->Usable());
     game.Shot("card-refused");
+}
+
+TEST_F(EquipmentCard, OneFromTheFightLogOffersNoAction) {
+    Open(EarlyPlayer);
+    game.Shot("hero-page-early");
+    EquipDisplay::OpenDetails({.islogText = true, .equipData = Make(kSword)});
+    RunSeconds(1);
+    game.Shot("card-log");
+    EXPECT_EQ(TextOf("logEquip/nameText"), "Militia Sword");
+    EXPECT_FALSE(FindVisible("ShowEquipPanel/clickBtn"));
+    Press("logEquip/closeBtn");
+    EXPECT_FALSE(FindVisible("ShowEquipPanel"));
+}
+
+TEST_F(EquipmentCard, NothingIsTakenOffIntoABagThatFilledMeanwhile) {
+    Open(MidPlayer);
+    Press("roleUseEquip/head");
+    while (Bag().size() < 18) Bag().push_back(Make(kStaff));
+    Press("useEquip/clickBtn");
+    EXPECT_EQ(Bag().size(), 18u);
+    EXPECT_NE(Worn(game.Data(), EquipPartType::head), nullptr);
 }
 
 TEST_F(EquipmentCard, ShowsTheSuitsProgressTheSocketsAndAnEmptyBar) {
