@@ -1,6 +1,7 @@
 #include "screens/main/rewards/NormalRewardPanel_2.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Registration.h"
 
@@ -14,6 +15,8 @@ void NormalRewardPanel_2::Init(const std::any& param) {
 }
 
 void NormalRewardPanel_2::OnFrame() {
+    // A quick tap presses and releases within one frame, so the first frame's press is the one that opened it.
+    if (std::exchange(justOpened, false)) return;
     if (!isShowOver && Pointer::PressedThisFrame()) isWillClose = true;
 }
 

@@ -18,4 +18,5 @@ private:
 
     // A press came during the show.
     bool isWillClose = false;
+    bool justOpened = true;
 };
