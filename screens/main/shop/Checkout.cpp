@@ -5,6 +5,7 @@
 #include "game/data/audio/MyAudioCtrl.h"
 #include "game/model/GameModel.h"
 #include "game/model/ModelAccess.h"
+#include "screens/main/bars/BottomUICtrl.h"
 
 namespace Checkout {
 
@@ -20,7 +21,7 @@ bool HasBagRoom(int places) {
     if (model.GetMaxBagCount() - std::ssize(model.playerBagEquips()) >= places) return true;
     PlayClick();
     if (model.CanBayBagCount()) {
-        const int shopIndex = model.bottomUICtrl->CurShowIndex();
+        const int shopIndex = model.bottomUICtrl.As<BottomUICtrl>()->shopIndex;
         GI::UIMgr().Create("Prefabs/Panel/GetBagCountPanel", shopIndex, PanelMaskMode::ClickDisappear);
     } else {
         model.ShowAlert(StaticData::bagIsFull);
