@@ -59,7 +59,7 @@ void RoleDescribe::ShowAttack(const RoleData& hero) {
     spellText->GetNode()->Parent()->SetActive(!physical);
     upSpellImage->SetActive(AdBonusRuns(GameTimeType::atk));
 
-    attackSpeedText->text = Format("{0}/s", hero.attackInterval);
+    attackSpeedText->text = Format("{0:0.######}/s", hero.attackInterval);
     criticalChanceText->text = Percentage(EquipEffectType::CriticalStrike, hero.curCriticalChance_All());
     hitRateText->text = hero.CheckHitRateIsFull() ? maxText : Format("{0}", hero.curHitRate_All());
     hasteText->text = hero.CheckHasteIsFull() ? maxText : Format("{0}", hero.curHaste_All());
