@@ -7,7 +7,7 @@
 #include "screens/hero/equipment/EquipDisplay.h"
 
 REGISTER_COMPONENT(RecastEffectItem, Component, selectDi, selectBg, selectImage, effectTypeText, effectValueText,
-                   noneEffectText, scoreText)
+                   noneEffectText, scoreText, closedImage)
 
 void RecastEffectItem::OnCreate() {
     GetNode()->Get<Button>()->onClick.Add(this, &RecastEffectItem::ClickBtn);
@@ -16,6 +16,7 @@ void RecastEffectItem::OnCreate() {
 void RecastEffectItem::SetData(int row, bool allowed, const EquipEffect* effect) {
     index = row;
     noneEffectText->GetNode()->SetActive(allowed && !effect);
+    closedImage->SetActive(!allowed && !effect);
     if (!effect) {
         for (const auto& label : {effectTypeText, effectValueText, scoreText}) label->text.clear();
         return;

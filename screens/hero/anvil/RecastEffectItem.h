@@ -29,6 +29,8 @@ public:
     Ref<Label> effectValueText;
     Ref<Label> noneEffectText;
     Ref<Label> scoreText;
+    // Covers a row that the rarity does not have.
+    Ref<Node> closedImage;
 
     Handler<int> clickCallBack;
     bool canSelect = false;

@@ -100,6 +100,7 @@ TEST_F(Recasting, TheKeptEffectTakesItsOwnTypesRowOrElseAFreeOne) {
     EXPECT_THAT(Effects(), ElementsAre(testing::Field(&EquipEffect::equipEffectType, kForeign), chosen));
     EXPECT_TRUE(test::FindVisible("current/row2/noneEffectText"));
     EXPECT_FALSE(test::FindVisible("current/row3/noneEffectText"));
+    EXPECT_TRUE(test::FindVisible("current/row3/closedImage"));
 
     Tap("refineBtn");
     chosen = Tab().targetEffects.at(0);
@@ -127,7 +128,7 @@ TEST_F(Recasting, WithEveryRowTakenThePlayerGivesOneUp) {
 }
 
 TEST_F(Recasting, EveryWayOfLeavingARollReportsItOnce) {
-    StartWithRoll(EquipRarity::legendary);
+    StartWithRoll(EquipRarity::epic);
     const std::vector<EquipEffect> before = Effects();
     Tap("rolled/row0");
     game.Shot("recast");
