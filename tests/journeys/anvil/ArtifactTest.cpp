@@ -49,7 +49,7 @@ TEST_F(Artifact, IsFedAndLevelledAcrossRestarts) {
         Start({legendary, epic, mythic, legendary});
         game.Shot("artifact-empty");
         Move("equipList/slot0");
-        EXPECT_EQ(TextOf("artifactCtrl/valueText"), "0(+10)/20");
+        EXPECT_EQ(TextOf("artifactCtrl/experience"), "0(+10)/20");
         EXPECT_EQ(TextOf("artifactCtrl/levelText"), "Lv.0");
         Tap("artifactCtrl/addBtn");
         EXPECT_EQ(Bag().at(0)->equipRarity, epic);
@@ -71,7 +71,7 @@ TEST_F(Artifact, IsFedAndLevelledAcrossRestarts) {
     game.Start();
     Open();
     EXPECT_EQ(TextOf("artifactCtrl/levelText"), "Lv.2");
-    EXPECT_EQ(TextOf("artifactCtrl/valueText"), "1/41");
+    EXPECT_EQ(TextOf("artifactCtrl/experience"), "1/41");
     EXPECT_THAT(Placed(), testing::IsEmpty());
     Tap("artifactCtrl/closeBtn");
     EXPECT_FALSE(test::FindVisible("artifactCtrl"));
@@ -86,7 +86,7 @@ TEST_F(Artifact, HoldsFiveAndGivesBackOnlyIntoABagWithRoom) {
     const EquipPtr taken = Placed().at(1);
     Move("places/place1");
     EXPECT_THAT(Bag(), testing::Contains(taken));
-    EXPECT_EQ(TextOf("artifactCtrl/valueText"), "0(+40)/20");
+    EXPECT_EQ(TextOf("artifactCtrl/experience"), "0(+40)/20");
 
     while (Bag().size() < 18) Bag().push_back(Sword(rare));
     Move("places/place0");
@@ -117,6 +117,6 @@ TEST_F(Artifact, GrowsOnBeyondItsTablesAndItsLastIcon) {
     game.Shot("artifact-300");
     Tap("smeltBtn");
     EXPECT_EQ(TextOf("artifactCtrl/levelText"), "Lv.301");
-    EXPECT_EQ(TextOf("artifactCtrl/valueText"), Format("50/{0}", need));
+    EXPECT_EQ(TextOf("artifactCtrl/experience"), Format("50/{0}", need));
     EXPECT_EQ(Panel().iconImage->sprite, Panel().artifactSprites1.back());
 }
