@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+
+// The glow around the day that can be signed. It fades out and in for as long as it is shown.
+class SignGuang : public Component {
+public:
+    void StartTween();
+
+    Ref<Image> iconImage;
+    float image1Time = 0.5f;
+
+private:
+    void OnCreate() override;
+    void OnShow() override { StartTween(); }
+    void OnHide() override { scaleTween.Kill(); }
+
+    Tween scaleTween;
+    Color baseColor;
+};
