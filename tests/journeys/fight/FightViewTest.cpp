@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/battle/flow/FightCtrl.h"
+#include "game/battle/flow/OneFightCtrl.h"
+#include "game/battle/unit/BaseRole.h"
+#include "game/battle/view/GameMap.h"
+#include "game/battle/view/LogCtrl.h"
+#include "game/battle/view/MoveBg.h"
+#include "game/battle/view/MoveBgItem.h"
+#include "game/battle/view/ShowDamageText.h"
+#include "game/battle/view/UpdateRoleUI.h"
+#include "game/model/RoleData.h"
+#include "tests/journeys/fight/Fights.h"
+
+namespace {
+
+using namespace fights;
+using namespace test;
+
+FightCtrl& View() {
+    return *Model().mainFight->fightCtrl;
+}
+
+// Whether the tiles reach from one edge of the screen to the other without a gap.
+bool Seamless(const std::vector<Ref<MoveBgItem>>& layer) {
+    std::vector<Rect> tiles;
+    for (const auto& tile : layer) tiles.push_back(tile->GetNode()->CanvasBounds());
+    std::ranges::sort(tiles, {}, [](const Rect& tile) { return tile.min.x; });
+    float covered = kCanvasRect.min.x;
+    for (const Rect& tile : tiles) {
+        if (tile.min.x <= covered + 0.01f) covered = std::max(covered, tile.max.x);
+    }
+    return covered >= kCanvasRect.max.x;
+}
+
+TEST(FightView, TheLandscapeAndTheStripFollowTheMarch) {
+    Game game;
+    game.Start(MidPlayer, At(12, 1));
+    const MoveBg& land = *View().moveBg;
+    for (int stage = 2; stage <= 9; ++stage) {
+        Win();
+        for (int frame = 0; frame < 50; ++frame) {
+            RunFrames();
+            ASSERT_TRUE(Seamless(land.item_di) && Seamless(land.item_up0) && Seamless(land.item_up1));
+        }
+        EXPECT_TRUE(FindVisible("mainView/stage" + std::to_string(stage) + "/inFightImage"));
+        EXPECT_NEAR(View().gameMap->itemParent->NormalizedPosition().x, stage <= 4 ? 0 : stage <= 8 ? 0.5 : 1, 0.001);
+    }
+    RunSeconds(1.4f);
+    game.Shot("mid-fight");
+}
+
+TEST(FightView, NumbersReadByTheirKindAndGoBackToThePool) {
+    Game game;
+    game.Start(EarlyPlayer);
+    AwaitFight();
+    Model().ResetAllTime();  // Nobody strikes from here on.
+    const struct {
+        DamageTextType type;
+        float value;
+        const char* text;
+    } cases[] = {{DamageTextType::normalDamage, 99.9f, "-99"}, {DamageTextType::criticalDamage, 200, "-200"},
+                 {DamageTextType::addHP, 7.5f, "+7"},          {DamageTextType::miss, 0, "Miss!"},
+                 {DamageTextType::addShield, 40, "+40"},       {DamageTextType::addShield, 0, "absorb"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [type, value, text] : cases) {
+            View().showDamageText->ShowText(Model().secondRoleList.at(0), type, value);
+            EXPECT_EQ(TextOf("mainView/DamageText"), text);
+        }
+    }
+    EXPECT_EQ(AllVisible("mainView/DamageText").size(), 12u);
+    RunSeconds(0.8f);
+    EXPECT_FALSE(FindVisible("mainView/DamageText"));
+}
+
+TEST(FightView, ABarShowsTheShieldAndABossHasItsLevelInItsName) {
+    Game game;
+    game.Start(EarlyPlayer, At(1, 12));
+    BaseRole& hero = *Model().secondRoleList.at(0);
+    hero.roleData->maxHP = 200;
+    hero.roleData->curHP = 150;
+    hero.roleData->curShield = 100;
+    hero.UpdateHp();
+    const UpdateRoleUI& bar = *hero.updateRoleUIs.at(0);
+    EXPECT_EQ(bar.hpText->text, "150");
+    EXPECT_EQ(bar.levelText->text, "Lv.1");
+    EXPECT_EQ(bar.hpImage->fillAmount, 0.75f);
+    EXPECT_EQ(bar.noFullshieldImage->fillAmount, 1);
+    EXPECT_EQ(bar.fullShieldImage->fillAmount, 0.25f);
+
+    const RoleData& boss = *Model().monsterList.at(0)->roleData;
+    const UpdateRoleUI& bossBar = *Model().monsterList[0]->updateRoleUIs.at(3);
+    EXPECT_EQ(bossBar.nameText->text, "Lv." + std::to_string(boss.level()) + " King Wobble");
+    EXPECT_EQ(bossBar.levelText->text, "");
+}
+
+TEST(FightView, TheLogKeepsTwentyLinesAndOnlyLootOpensDetails) {
+    Game game;
+    game.Start(MidPlayer, [](DataManager& data) { data.playerData.curSceneStartTween = 0; });
+    LogCtrl& log = *View().logCtrl;
+    const EquipPtr loot = Model().playerBagEquips().at(0);
+    log.ShowFightLog(MyLogType::getEquip, loot);
+    const Ref<Node> first = Visible("mainView/LogLine");
+    EXPECT_EQ(TextOf(*first), "You get loot: [" + loot->name + "]");
+    EXPECT_EQ(log.textParent->Size().y, 7 * log.templatesH);
+
+    for (int line = 2; line <= 21; ++line) log.ShowFightLog(MyLogType::getExp, FightExpLog{line == 21, line});
+    EXPECT_EQ(log.textParent->ChildCount(), 20);
+    EXPECT_EQ(TextOf(*log.textParent->Child(0)), "Experience gained: 2");
+    EXPECT_EQ(TextOf(*first), "Experience gained: 21x2");
+    Tap(first->Child(0));
+    EXPECT_FALSE(FindVisible("ShowEquipPanel"));
+
+    log.ShowFightLog(MyLogType::getEquip, loot);
+    Tap("mainView/LogLine/tap");
+    EXPECT_TRUE(FindVisible("ShowEquipPanel"));
+}
+
+}  // namespace
