@@ -27,6 +27,9 @@ public:
     // Turns scrolling on or off.
     void SetStatus(bool canMove);
     void FixViewportOffset() { viewportOffsetUp = viewportOffsetDowm = spacingY; }
+    // This list takes its padding and its column spacing from the template as they are.
+    void FixPadding() {}
+    void FixSpacingX() {}
 
     // It carries a BaseListViewItem, and is as high as a line.
     Ref<Node> cellTemplateRT;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "tests/support/Frames.h"
+#include "tests/support/Screen.h"
+
+namespace test {
+
+// Taps as soon as the node is there, and lets a dialog pop in or fade out: no tap gets through meanwhile.
+inline void TapAndSettle(std::string_view node) {
+    WaitFor(node);
+    Tap(node);
+    RunSeconds(0.6f);
+}
+
+}  // namespace test
