@@ -78,8 +78,9 @@ void GameModel::GetMonsterDrop_BossGame(const Ref<BaseRole>& monster) {
     if (keys.empty()) return;
     const auto rarity = static_cast<EquipRarity>(Between(0, static_cast<int>(EquipRarity::legendary)));
     const std::string& key = keys[Random::Range(0, static_cast<int>(keys.size()))];
-    if (const EquipPtr equip = EquipCtrl::Instance().GetNewEquip(key, rarity))
+    if (const EquipPtr equip = EquipCtrl::Instance().GetNewEquip(key, rarity)) {
         AddRewardToList({ItemType::equip, equip});
+    }
 }
 
 bool GameModel::CheckCoinBuff() const {

@@ -95,8 +95,9 @@ bool GameModel::RoleHadNewSkin(RoleType roleType) const {
     const RoleUseData& saved = *roleSaveDataDic().at(roleType);
     int newest = 0;
     for (int index = 0; index < std::ssize(saved.roleSkins); ++index) {
-        if (RoleConfigCtrl::Instance().CheckRoleSkinIsUnLock(roleType, index))
+        if (RoleConfigCtrl::Instance().CheckRoleSkinIsUnLock(roleType, index)) {
             newest = saved.roleSkins[index].skinIndex;
+        }
     }
     return saved.curSkinIndex != newest;
 }

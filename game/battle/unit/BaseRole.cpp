@@ -57,7 +57,7 @@ void BaseRole::Bind() {
     SetAttackTimer(noramlAtkTimer);
     roleUseSkill->SetData(roleSkeletonCtrl->GetRoleSkeleton(), roleSkeletonCtrl->GetRoleSkeletonNames());
     skillTime->SetSkill(roleData->characterType(), roleData->roleType(), roleData->baseSkills,
-                        IsHero() ? &roleData->skillSequence() : nullptr);
+                        IsHero() ? RoleSkillTime::SavedCastOrder(roleData->roleType()) : nullptr);
 }
 
 void BaseRole::UpdateSkin() {

@@ -13,11 +13,15 @@ void RoleSkillTime::OnCreate() {
     AddEvent<RoleSkillPriorityEvent>(this, &RoleSkillTime::UpdateSkillPriority);
 }
 
+RoleSkillTime::CastOrder RoleSkillTime::SavedCastOrder(RoleType hero) {
+    return [hero]() -> const std::vector<int>& { return GameModel::Instance().GetRoleData(hero)->skillSequence(); };
+}
+
 void RoleSkillTime::SetSkill(CharacterType ownerKind, RoleType ownerType, const std::vector<int>& skills,
-                             const std::vector<int>* sequence) {
+                             CastOrder sequence) {
     characterType = ownerKind;
     roleType = ownerType;
-    skillSequence = sequence;
+    skillSequence = std::move(sequence);
     skillItems.clear();
     for (const int skillId : skills) {
         skillItems.push_back(skillIconTemplate.Instantiate<SkillItem>(skillParent));
@@ -34,8 +38,8 @@ int RoleSkillTime::GetReadySkill() const {
         for (auto item = skillItems.rbegin(); item != skillItems.rend(); ++item) {
             if ((*item)->CheckIsReady()) return (*item)->index;
         }
-    } else if (skillSequence) {
-        for (const int position : *skillSequence) {
+    } else {
+        for (const int position : skillSequence()) {
             if (position < 0 || position >= std::ssize(skillItems)) continue;
             SkillItem& item = *skillItems[static_cast<std::size_t>(position)];
             if (item.CheckIsReady()) return item.index;
@@ -56,6 +60,5 @@ void RoleSkillTime::ResetAllItem() {
 }
 
 void RoleSkillTime::UpdateSkillPriority(const RoleSkillPriorityEvent& event) {
-    if (characterType != CharacterType::role || event.roleType != roleType) return;
-    skillSequence = &GameModel::Instance().GetRoleData(roleType)->skillSequence();
+    if (event.roleType == roleType) skillSequence = SavedCastOrder(roleType);
 }

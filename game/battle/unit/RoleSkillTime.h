@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -13,9 +14,13 @@ class RoleSkillTime : public BaseComponent {
 public:
     static constexpr int kNoSkill = -1;
 
-    // A hero's `sequence` is his cast order, as positions in `skills`. The list is followed, not copied.
-    void SetSkill(CharacterType ownerKind, RoleType ownerType, const std::vector<int>& skills,
-                  const std::vector<int>* sequence);
+    // Gives a hero's cast order, as positions in his skills. It is asked at every choice, because the saved list is
+    // edited in place and may be replaced.
+    using CastOrder = std::function<const std::vector<int>&()>;
+    static CastOrder SavedCastOrder(RoleType hero);
+
+    // A monster needs no `sequence`.
+    void SetSkill(CharacterType ownerKind, RoleType ownerType, const std::vector<int>& skills, CastOrder sequence);
     void AddItemTime(float time);
     // The id of a hero's first ready skill in his cast order, or of a monster's last ready one.
     int GetReadySkill() const;
@@ -34,7 +39,6 @@ protected:
 private:
     CharacterType characterType = CharacterType::none;
     RoleType roleType = RoleType::none;
-    // The list in the save; null for a monster.
-    const std::vector<int>* skillSequence = nullptr;
+    CastOrder skillSequence;
     bool isFirstOninit = true;
 };

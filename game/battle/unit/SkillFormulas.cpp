@@ -27,7 +27,7 @@ float BothUpgrades(const SkillAmount& effect, int level, Kind kind, float scale)
 }
 
 float SuitFactor(const Suits& suits) {
-    return SuitTotal(suits, Suit_SkillType::addSkillDamage, 1);
+    return 1 + SuitTotal(suits, Suit_SkillType::addSkillDamage);
 }
 
 float ByAttack(const SkillAmount& effect, int level, float attack, float base, float upgrade, const Suits& suits) {

@@ -118,7 +118,10 @@ TEST_F(Cooldowns, AHeroFollowsHisCastOrderAndSavesARevivalForTheDead) {
     for (const int skill : {21, 23, 25}) Learn(skill);
     Field();
     RoleSkillTime& skills = *Hero(RoleType::Priest)->skillTime;
-    local.skillPrioritys.at(ToIndex(RoleType::Priest)) = {7, 4, 1, 2, 0};
+    // The saved lists are replaced whole, under a hero who is already on the field.
+    auto orders = local.skillPrioritys;
+    orders.at(ToIndex(RoleType::Priest)) = {7, 4, 1, 2, 0};
+    std::swap(local.skillPrioritys, orders);
     EXPECT_EQ(skills.GetReadySkill(), 23);
     skills.ResetTargetSkill(23);
     EXPECT_EQ(skills.GetReadySkill(), 21);
