@@ -55,12 +55,20 @@ private:
     std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
 };
 
+std::string Digest(std::string_view bytes, const EVP_MD* kind) {
+    std::string digest(EVP_MD_get_size(kind), '\0');
+    Require(EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, kind, nullptr));
+    return digest;
+}
+
 }  // namespace
 
 std::string Crypto::Md5(std::string_view bytes) {
-    std::string digest(EVP_MD_get_size(EVP_md5()), '\0');
-    Require(EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, EVP_md5(), nullptr));
-    return digest;
+    return Digest(bytes, EVP_md5());
+}
+
+std::string Crypto::Sha256(std::string_view bytes) {
+    return Digest(bytes, EVP_sha256());
 }
 
 std::string Crypto::Hex(std::string_view bytes) {

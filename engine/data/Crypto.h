@@ -10,6 +10,8 @@ namespace Crypto {
 
 // The 16 bytes of the digest.
 std::string Md5(std::string_view bytes);
+// The 32 bytes of the digest.
+std::string Sha256(std::string_view bytes);
 // Two lower-case digits a byte.
 std::string Hex(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);

@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kSetUp[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
-    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE,"
-    " token INTEGER NOT NULL, secret_key INTEGER NOT NULL, player_data TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, device_hash TEXT NOT NULL UNIQUE,"
+    " token_hash TEXT NOT NULL, player_data TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS uploads (id INTEGER PRIMARY KEY, account INTEGER NOT NULL, time TEXT NOT NULL,"
     " type TEXT NOT NULL, content TEXT NOT NULL)",
 };
@@ -38,15 +38,19 @@ Database Open(const std::string& folder) {
     }
 }
 
-// Never 0, which is what a client without an account sends.
-int Unguessable() {
-    int number = 0;
-    while (number == 0) number = LittleEndian::Read<int>(Crypto::RandomBytes(sizeof number), 0);
-    return number;
+// Hashes of one secret for different purposes say nothing about each other.
+std::string Hash(std::string_view purpose, std::string_view secret) {
+    return Crypto::Sha256(std::string(purpose).append(":").append(secret));
 }
 
-Account AccountOf(const Database::Row& row) {
-    return {std::stoi(row.at(0)), std::stoi(row.at(1)), std::stoi(row.at(2))};
+// As hard to guess as the device's id. Never 0, which is what a client without an account sends.
+int Credential(std::string_view purpose, std::string_view deviceId) {
+    const int number = LittleEndian::Read<int>(Hash(purpose, deviceId), 0);
+    return number == 0 ? 1 : number;
+}
+
+std::string TokenHash(int token) {
+    return Crypto::Hex(Hash("stored token", std::to_string(token)));
 }
 
 }  // namespace
@@ -54,14 +58,18 @@ Account AccountOf(const Database::Row& row) {
 AccountStore::AccountStore(const std::string& folder) : database(Open(folder)) {}
 
 Account AccountStore::Register(std::string_view deviceId) {
-    database.Run("INSERT OR IGNORE INTO accounts (device, token, secret_key) VALUES (?, ?, ?)",
-                 {deviceId, Unguessable(), Unguessable()});
-    return AccountOf(database.Run("SELECT id, token, secret_key FROM accounts WHERE device = ?", {deviceId}).at(0));
+    const std::string device = Crypto::Hex(Hash("stored device", deviceId));
+    const int token = Credential("token", deviceId);
+    database.Run("INSERT OR IGNORE INTO accounts (device_hash, token_hash) VALUES (?, ?)", {device, TokenHash(token)});
+    const int id = std::stoi(database.Run("SELECT id FROM accounts WHERE device_hash = ?", {device}).at(0).at(0));
+    return {id, token, Credential("secret key", deviceId)};
 }
 
-std::optional<Account> AccountStore::Find(int id) const {
-    const auto rows = database.Run("SELECT id, token, secret_key FROM accounts WHERE id = ?", {id});
-    return rows.empty() ? std::nullopt : std::optional(AccountOf(rows[0]));
+std::optional<EErrorCode> AccountStore::Refusal(int id, int token) const {
+    const auto rows = database.Run("SELECT token_hash FROM accounts WHERE id = ?", {id});
+    if (rows.empty()) return EErrorCode::NullUserId;
+    if (rows[0][0] != TokenHash(token)) return EErrorCode::WrongPassword;
+    return std::nullopt;
 }
 
 std::string AccountStore::PlayerData(int id) const {

@@ -14,7 +14,8 @@ struct Account {
     int secretKey = 0;
 };
 
-// What the local server remembers: accounts, their player data and their analytics records.
+// What the local server remembers: accounts, their player data and their analytics records. A device's id opens its
+// account, so the credentials are derived from it, and neither it nor they are stored except as hashes.
 class AccountStore {
 public:
     // Makes the folder, for its owner alone. A damaged database is set aside and a new one begun: the devices still
@@ -23,7 +24,8 @@ public:
 
     // A known device gets its account back. Ids count from 1.
     Account Register(std::string_view deviceId);
-    std::optional<Account> Find(int id) const;
+    // Nothing when the token is that account's.
+    std::optional<EErrorCode> Refusal(int id, int token) const;
 
     // Empty when the player has sent none.
     std::string PlayerData(int id) const;

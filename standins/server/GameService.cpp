@@ -24,10 +24,8 @@ Message GameService::Answer(const Frame& request) {
     if (message.As<ReqRegisterUser>()) return Register(message);
     if (message.As<ReqWebTime>()) return AckWebTime{.curTime = now().ToString()};
 
-    const std::optional<Account> account = store.Find(request.userId);
-    if (!account) return AckError(EErrorCode::NullUserId);
-    if (account->token != request.token) return AckError(EErrorCode::WrongPassword);
-    return AnswerUser(account->id, message);
+    if (const auto refusal = store.Refusal(request.userId, request.token)) return AckError(*refusal);
+    return AnswerUser(request.userId, message);
 }
 
 Message GameService::Register(const ReqRegisterUser& request) {

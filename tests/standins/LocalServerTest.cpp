@@ -77,6 +77,13 @@ TEST_F(Server, AKnownDeviceGetsItsAccountBack) {
     EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
 }
 
+TEST_F(Server, TheDatabaseHoldsNothingThatOpensAnAccount) {
+    const AckRegisterUser user = Register("a-device-id");
+    const Database::Row row = Database(folder + "/accounts.db").Run("SELECT * FROM accounts").at(0);
+    for (const std::string& secret : {user.deviceId, std::to_string(user.token), std::to_string(user.secretKey)})
+        EXPECT_THAT(row, testing::Each(testing::Not(testing::HasSubstr(secret))));
+}
+
 TEST_F(Server, EveryRequestForAnAccountIsChecked) {
     const AckRegisterUser user = Register("a");
     for (const Message& request : std::initializer_list<Message>{ReqLogin{}, ReqHeart{}, ReqUpload{.contentType = "x"},
