@@ -49,7 +49,12 @@ void HeartBeat::OnFocus(bool focus) {
 }
 
 void HeartBeat::OnHeartTimerEnd() {
-    if (IsConnected()) SendProtoHeart();
+    if (IsConnected()) {
+        SendProtoHeart();
+    } else if (GameModel::Instance().isLoadingOver && !SceneNames::IsLoading()) {
+        // The fights go on without a server, and no answer will come to save them.
+        DataManager::Instance().Save();
+    }
 }
 
 void HeartBeat::SendProtoHeart() {

@@ -90,7 +90,7 @@ std::string NetController::CreateDeviceID() {
 
 bool NetController::IsRegistered() const {
     const bool exists = Files::Exists(path);
-    Console::Info(fmt::format("path:{}     exisit:{}      isFirstLogin:{}", path, BoolText(exists),
+    Console::Info(fmt::format("path:{0}     exisit:{1}      isFirstLogin:{2}", path, BoolText(exists),
                               BoolText(EntireManager::Instance().IsFirstLogin)));
     return exists;
 }
@@ -120,14 +120,14 @@ void NetController::OnAckRegisterUser(const AckRegisterUser& answer) {
     identity.cacheSecretkey = answer.secretKey;
     identity.cacheToken = answer.token;
     identity.cacheDeviceId = answer.deviceId;
-    Console::Info(fmt::format("收到注册协议  userid:{}", answer.userId));
+    Console::Info(fmt::format("收到注册协议  userid:{0}", answer.userId));
     // Without the file the device only registers again next time, so a full disk need not hold up the login.
     Console::Guarded([this] { Save(); });
     Login();
 }
 
 void NetController::OnAckError(const AckError& answer) {
-    Console::Info("error code:" + EnumName(answer.code));
+    Console::Info(fmt::format("error code:{0}", EnumName(answer.code)));
     if (answer.code != EErrorCode::NullUserId) return;
     Files::Remove(path);
     identity = NetData{.cacheDeviceId = CreateDeviceID()};
@@ -135,7 +135,7 @@ void NetController::OnAckError(const AckError& answer) {
 }
 
 void NetController::OnAckVersionCheck(const AckVersionCheck& answer) {
-    Console::Info(fmt::format("cur:{}  newst:{} 版本兼容性：{}", identity.cacheVersion, answer.version,
+    Console::Info(fmt::format("cur:{0}  newst:{1} 版本兼容性：{2}", identity.cacheVersion, answer.version,
                               BoolText(answer.combatibility)));
     if (answer.combatibility) return;
     Application::OpenUrl(AppSettings::Current().updatePageUrl);

@@ -14,7 +14,7 @@ constexpr int kMostReadsPerFrame = 32;
 }  // namespace
 
 PendingConnect NetModule::Connect(const std::string& address, int port) {
-    Console::Info(fmt::format("Connect: ip:{}   port{}", address, port));
+    Console::Info(fmt::format("Connect: ip:{0}   port{1}", address, port));
     Close();
     client = std::make_unique<TcpClient>();
     SetTcpKeepAlive(*client, kKeepAliveMilliseconds, kKeepAliveMilliseconds);

@@ -18,6 +18,7 @@ void TavikFullScreenAd::SetUp(const std::string& unitId, AdCallbacks callbacks) 
 }
 
 void TavikFullScreenAd::Load() const {
+    ++loadsStarted;
     MediationService::Current().Load(format, adUnitId);
 }
 
@@ -37,7 +38,10 @@ void TavikFullScreenAd::Loaded(const std::string& unitId) {
 void TavikFullScreenAd::LoadFailed(const std::string& unitId, const AdError& error) {
     TavikMediationManager::LogAdLoadFail(adtype, unitId, error);
     const int seconds = 1 << std::min(kMostDoublings, ++retryAttempt);
-    TavikCommon::DelayRunActionDelay([this] { Load(); }, seconds);
+    const auto retry = [this, failedLoad = loadsStarted.load()] {
+        if (loadsStarted == failedLoad) Load();
+    };
+    TavikCommon::DelayRunActionDelay(retry, seconds);
 }
 
 void TavikFullScreenAd::Ended(const Action& closingAction) const {

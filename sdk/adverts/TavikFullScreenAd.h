@@ -31,5 +31,7 @@ protected:
 private:
     const AdFormat format;
     std::atomic<int> retryAttempt = 0;
+    // Rises with each load, so that a retry can tell that another load has overtaken it.
+    mutable std::atomic<int> loadsStarted = 0;
     bool subscribed = false;
 };

@@ -41,8 +41,8 @@ void TavikDemo::OnStart() {
         y += buttonHeight + kButtonGap;
     }
     btnView->content->sizeDelta.y = static_cast<float>(totalScrollHeight);
-    btnView->SetNormalizedPosition({0, 1});
-    logView->SetNormalizedPosition({0, 1});
+    btnScrollPosition() = {};
+    logScrollPosition() = {};
 
     TavikMain::instance->attributionInfoCallback = Handler<const TavikAttributionInfo&>(
         this, [this](const TavikAttributionInfo& info) { AddLog("get Attribution  " + info.ToJson()); });

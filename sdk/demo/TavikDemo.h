@@ -38,6 +38,9 @@ private:
     std::vector<Command> Commands();
     void AddButton(const Command& command, int y);
     void StartSdk();
+    // How far the two areas have been dragged from their top left.
+    Vec2& btnScrollPosition() { return btnView->content->anchoredPosition; }
+    Vec2& logScrollPosition() { return logView->content->anchoredPosition; }
     void AddLog(std::string entry) { logs.push_back(std::move(entry)); }
     // An action that adds the entry, if the screen is still there by then.
     Action Logging(std::string entry);

@@ -94,6 +94,18 @@ TEST(ServerLink, ACrashLosesNoMoreThanTheTimeSinceTheLastHeartbeat) {
     EXPECT_EQ(game.ServerCopy(), game.SavedText("PlayerData.json"));
 }
 
+TEST(ServerLink, ProgressIsSavedAlsoWhileTheServerIsAway) {
+    test::Game game;
+    game.CrashedLife([&] {
+        game.Start(test::MidPlayer);
+        game.StopServer();
+        test::RunSeconds(36);
+        game.Player().hadCardCount = 77;
+        test::RunSeconds(31);
+    });
+    EXPECT_EQ(SavedPlayer().hadCardCount, 77);
+}
+
 TEST(ServerLink, DiamondsWonJustBeforeQuittingAreKeptButForgedOnesAreNot) {
     test::Game game;
     game.EarlierLife([&] {

@@ -93,6 +93,14 @@ TEST_F(Adverts, FailedLoadsBackOffUntilOneSucceeds) {
                                               R"("code":"204","message":"No advert is available"})");
 }
 
+TEST_F(Adverts, ASecondStartWhileLoadsFailLeavesOneChainOfRetries) {
+    HouseMediation::behaviour.failToLoad = true;
+    Start(kRewardedOnly);
+    test::RunSeconds(1);
+    Start(kRewardedOnly);
+    for (const int wait : {2, 4, 8}) EXPECT_NEAR(SecondsUntilQueued("ad_load_fail"), wait, 0.1);
+}
+
 TEST_F(Adverts, AFailedBannerIsNotRetriedAndFormatsWithoutAnIdAreLeftOut) {
     HouseMediation::behaviour.failToLoad = true;
     Start(R"({"androidInfo": {"bid": "b-1", "iid": ""}})");

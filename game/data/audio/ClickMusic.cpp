@@ -18,7 +18,6 @@ void ClickMusic::ClickBtn() {
         case ClickType::ClickBtn: audio->PlayEffect("qtdianji.mp3"); break;
         case ClickType::OpenPanel: audio->PlayEffect("qttanchuang.mp3"); break;
         case ClickType::ClosePanel: audio->PlayEffect("qtguangbi.mp3"); break;
-        case ClickType::Silent: break;
         case ClickType::None: break;
     }
 }

@@ -8,9 +8,8 @@
 class ClickMusic : public Component {
 public:
     // None is for a styled button whose action plays a sound of its own.
-    // Silent is for a styled button whose handler chooses the sound.
-    enum class ClickType { ClickBtn, OpenPanel, ClosePanel, Silent, None };
-    BOOST_DESCRIBE_NESTED_ENUM(ClickType, ClickBtn, OpenPanel, ClosePanel, Silent, None)
+    enum class ClickType { ClickBtn, OpenPanel, ClosePanel, None };
+    BOOST_DESCRIBE_NESTED_ENUM(ClickType, ClickBtn, OpenPanel, ClosePanel, None)
 
     void ClickBtn();
 

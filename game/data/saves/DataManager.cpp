@@ -30,6 +30,13 @@ Record LoadOrReplace(const std::string& fileName, Record (*read)(std::string_vie
     return fresh;
 }
 
+// A record that the next start would refuse must not replace the last sound one, on the device or on the server.
+template <class Record>
+std::string SoundText(const Record& record) {
+    SaveRules::Check(record);
+    return SaveText::Write(record);
+}
+
 std::vector<int> Zeros(int count) {
     return std::vector<int>(count);
 }
@@ -50,7 +57,10 @@ DataManager& DataManager::Instance() {
 DataManager::DataManager() {
     ReadPlayerData();
     ReadLocalData();
+    const bool localDataIsBlank = localData.bigBossStatus.IsNull();
     OninitClass();
+    // The guides expect a beginner's bag and heroes, so a veteran who lost only that file could not get past them.
+    if (localDataIsBlank && playerData.curChallengeBigLevel > 1) HelpIsOver();
 }
 
 void DataManager::ReadPlayerData() {
@@ -73,16 +83,16 @@ void DataManager::Save() {
 }
 
 void DataManager::SavePlayerData() const {
-    File::WriteFileAllTextToRootDict(playerDataKey, SaveText::Write(playerData));
+    File::WriteFileAllTextToRootDict(playerDataKey, SoundText(playerData));
 }
 
 void DataManager::SaveLoaclData() const {
-    File::WriteFileAllTextToRootDict(localDataKey, SaveText::Write(localData));
+    File::WriteFileAllTextToRootDict(localDataKey, SoundText(localData));
 }
 
 std::string DataManager::GetPlayerJson() {
     UseDataToSaveData();
-    return SaveText::Write(playerData);
+    return SoundText(playerData);
 }
 
 void DataManager::UseDataToSaveData() {

@@ -132,6 +132,8 @@ TEST_F(Cooldowns, AHeroFollowsHisCastOrderAndSavesARevivalForTheDead) {
     BaseGameCtrl::Instance()->testSkillID = 21;
     skills.ResetTargetSkill(21);
     EXPECT_EQ(skills.GetReadySkill(), 21);
+    // The game saves as it quits, and would refuse that order.
+    std::swap(local.skillPrioritys, orders);
 }
 
 TEST_F(Cooldowns, AMonsterWaitsForItsSkillsAndPrefersTheLast) {

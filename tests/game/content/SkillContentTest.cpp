@@ -84,9 +84,11 @@ TEST(SkillContent, EveryHeroAndMonsterSkillIsDefined) {
 TEST(SkillContent, EffectsAreWellFormedAndAllKindsAreUsed) {
     std::set<SkillEffect> kinds;
     std::set<BuffType> buffs;
+    std::set<SkillTargetType> targets;
     ForEachSkill([&](const BaseSkill& skill) {
         for (const Skill_Base& effect : skill.skills) {
             kinds.insert(effect.skillEffect);
+            targets.insert(effect.skillTargetType);
             ASSERT_EQ(effect.skill.index(), ToIndex(effect.skillEffect)) << "the record of its kind is missing";
             EXPECT_THAT(effect.skillTargetType, AllOf(Gt(SkillTargetType::none), Lt(SkillTargetType::max)));
             if (const auto* hits = std::get_if<Hits>(&effect.skill)) CheckHits(*hits);
@@ -97,6 +99,7 @@ TEST(SkillContent, EffectsAreWellFormedAndAllKindsAreUsed) {
         }
     });
     EXPECT_THAT(kinds, ElementsAre(enemy_Damage_Once, enemy_Damage_Interval, AddHP, AddBuff, Resurgence, Shield));
+    EXPECT_THAT(targets, SizeIs(ToIndex(SkillTargetType::max) - 1));
     EXPECT_THAT(buffs, SizeIs(ToIndex(BuffType::max) - 1));
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/data/Files.h"
 #include "framework/services/utility/File.h"
 #include "game/data/StaticData.h"
@@ -161,17 +163,23 @@ void MakeLateGame(DataManager& data) {
     const auto mythic = [&] { return equips.GetNewEquip(equips.mythicEquips.back()->spriteName, EquipRarity::mythic); };
     PlayerData& player = data.playerData;
     player.firstTime = player.curGameTime = "2026-01-31 23:59:59";
-    player.coin = player.diamond = player.intensify = 2'000'000'000;
+    player.coin = player.diamond = player.intensify = std::numeric_limits<int>::max();
+    player.tickets = -1;
+    player.curChallengeSmallLevel = 13;
+    player.buyBagCount = 5;
+    player.roleCloaks = {3, 3, 3, 3, 3};
+    data.localData.playerBossBoxIndex = 3;
     player.curChallengeBigLevel = 37;
     player.isPasssAllLevel = 1;
     player.hadNewRoleTween = {1, 1, 1, 1, 1};
     player.signDates.assign(7, "2026-01-31 00:00:00");
     for (const auto& [type, gems] : equips.allGems)
         player.gemDatas.insert(player.gemDatas.end(), gems.begin(), gems.end());
-    for (int i = 0; i < 48; ++i) data.bagEquipData.push_back(mythic());
+    // A full bag, and all that five heroes can take off on top of it.
+    for (int i = 0; i < 48 + 5 * 8; ++i) data.bagEquipData.push_back(mythic());
     for (int i = 0; i < 6; ++i) data.artifactEquips.push_back(mythic());
     for (int i = 0; i < 6; ++i) data.localData.shopEquipData.push_back(mythic());
-    data.localData.roleTypes2 = {Mage, Assassin};
+    data.localData.roleTypes2 = {Mage, none, Assassin};
     data.localData.roleTypes1 = {Priest, Soldier, Archer};
     for (const auto& [type, hero] : data.curRoleDataDic) {
         hero->level = 70;
@@ -203,6 +211,24 @@ TEST(SaveFiles, ALateGameSurvivesARestartAndFitsOneUpload) {
     constexpr int kFrameLength = 32764;
     constexpr int kEnvelope = 200;
     EXPECT_LT(std::ssize(player) + std::ranges::count(player, '"') + kEnvelope, kFrameLength);
+}
+
+TEST(SaveFiles, ARecordThatCouldNotBeLoadedAgainReplacesNothing) {
+    DataManager data;
+    data.playerData.coin = 5;
+    data.Save();
+    data.playerData.curChallengeSmallLevel = 0;
+    EXPECT_THROW(data.Save(), SaveText::Unreadable);
+    EXPECT_THROW(data.GetPlayerJson(), SaveText::Unreadable);
+    EXPECT_EQ(DataManager().playerData.coin, 5);
+}
+
+TEST(SaveFiles, AVeteranWhoLostOnlyTheLocalDataIsNotGuidedAgain) {
+    for (const int map : {1, 2}) {
+        Store(kPlayer, R"({"curChallengeBigLevel":)" + std::to_string(map) + "}");
+        Store(kLocal, "garbage");
+        EXPECT_EQ(DataManager().localData.noviceGuide2_3, map == 1 ? 0 : 1);
+    }
 }
 
 }  // namespace

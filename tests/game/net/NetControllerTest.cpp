@@ -221,6 +221,20 @@ TEST_F(ServerClient, RequestsSentAfterThePeerHasClosedArriveOnceAndInOrder) {
     EXPECT_FALSE(PanelShown());
 }
 
+TEST_F(ServerClient, RequestsThatFailAgainWhileBeingResentKeepTheirOrder) {
+    LaunchAndRegister();
+    server.reset();
+    for (const char* content : {"1", "2", "3"}) Net().Send(ReqUpload{.content = content});
+    ASSERT_TRUE(test::RunUntil([] { return Logged("掉线重连中") == 2; }, 1));
+    listener.Accept(1000).reset();
+    ASSERT_TRUE(test::RunUntil([] { return Logged("重连成功") == 2; }, 1));
+    EXPECT_EQ(Logged("发送协议：ReqUpload"), 3 + 3) << "each is tried once on the dead connection";
+
+    AwaitConnection();
+    Net().Send(ReqUpload{.content = "4"});
+    for (const char* content : {"1", "2", "3", "4"}) EXPECT_EQ(server->Receive<ReqUpload>().content, content);
+}
+
 TEST_F(ServerClient, AMessageTooLongIsDroppedAndTheStreamGoesOn) {
     Launch();
     test::ExpectError("too long");
