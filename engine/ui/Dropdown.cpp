@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kListSortingOrder = 30000;
 
-// Below the box where there is room, otherwise above it; no taller than its rows.
+// Below the box where there is room, otherwise above it as far as the screen allows; no taller than its rows.
 void PlaceList(ScrollView& list, const Rect& box) {
     Node& node = *list.GetNode();
     node.anchorMin = node.anchorMax = node.pivot = {0.5f, 0.5f};
@@ -21,7 +21,8 @@ void PlaceList(ScrollView& list, const Rect& box) {
     node.sizeDelta.y = std::min(node.sizeDelta.y, list.content->Size().y);
     const float height = node.sizeDelta.y;
     const bool fitsBelow = box.min.y - height >= kCanvasRect.min.y;
-    node.SetCanvasPosition({box.Center().x, fitsBelow ? box.min.y - height / 2 : box.max.y + height / 2});
+    const float top = fitsBelow ? box.min.y : std::min(box.max.y + height, kCanvasRect.max.y);
+    node.SetCanvasPosition({box.Center().x, top - height / 2});
 }
 
 }  // namespace
@@ -61,6 +62,7 @@ void Dropdown::OpenList() {
 
     const auto list = listTemplate.Instantiate<ScrollView>(openList);
     list->GetNode()->SetActive(true);
+    if (listHeight > 0) list->GetNode()->sizeDelta.y = listHeight;
     for (int index = 0; index < std::ssize(options); ++index) {
         const auto row = rowTemplate.Instantiate(list->content);
         row->name = "option" + std::to_string(index);

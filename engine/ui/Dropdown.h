@@ -14,6 +14,8 @@ public:
     // A ScrollView whose content lays its children out in a stack; and a row for it, a Button with a Label in it.
     Template listTemplate;
     Template rowTemplate;
+    // The most that the open list measures; 0 leaves it to the template.
+    float listHeight = 0;
     // For templates and for reading; code sets them with SetOptions and SetValue.
     std::vector<std::string> options;
     int value = 0;

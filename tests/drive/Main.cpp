@@ -70,6 +70,8 @@ int Live(test::GameRun& game, Script& script, bool showLog) {
 int Drive(const DriveOptions& options) {
     Resources::Locate();
     const TemporaryFolder temporary;
+    // What the skill editor writes lasts for this run, and leaves the game's own content alone.
+    Resources::Overlay(temporary.path + "/content");
     Application::OpenDataFolder(options.game.dataDir.empty() ? temporary.path : options.game.dataDir);
     Random::Seed(options.seed);
     Script script(options.script);
