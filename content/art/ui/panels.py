@@ -164,6 +164,12 @@ def selection():
     return svg(184, 184, blurred(4, stroke(ring, HONEY.base, 12)), stroke(ring, HONEY.light, 5), in_corners(184, 184, bracket), slices="60 60 60 60")
 
 
+def spotlight():
+    """A sheet with a rounded window, 20 in from its edge, to tint like the dimming around it."""
+    sheet = f'<path d="M0 0H160V160H0Z{rounded(20, 20, 120, 120, 30)}" fill="#ffffff" fill-rule="evenodd"/>'
+    return svg(160, 160, sheet, slices="60 60 60 60")
+
+
 def portrait_ring():
     ring = ellipse(0, 0, 80)
     return svg(180, 180, stroke(ring, INK, 19), stroke(ring, BRASS.dark, 11), place(stroke(ring, BRASS.base, 7), x=-1, y=-1),
@@ -188,7 +194,7 @@ def pictures():
         "backdrop_shop": backdrop(Shades("#7f5cb0", "#583c8c", "#2b1d4d"), "#ffb8ec"),
         "bubble": bubble(), "bubble_tail": bubble_tail(), "toast": toast(),
         "divider": divider("#bf9a62"), "divider_dark": divider(RAISED_SLATE.light),
-        "slot": slot(SUNKEN_PAPER), "slot_dark": slot(SUNKEN_SLATE), "selection": selection(),
+        "slot": slot(SUNKEN_PAPER), "slot_dark": slot(SUNKEN_SLATE), "selection": selection(), "spotlight": spotlight(),
         "portrait_ring": portrait_ring(), "pedestal": pedestal(),
         "white": svg(8, 8, fill("M0 0H8V8H0Z", WHITE), slices="2 2 2 2"),
         "rounded": svg(64, 64, fill(rounded(0, 0, 64, 64, 22), WHITE), slices="24 24 24 24"),

@@ -12,14 +12,14 @@ using testing::IsSupersetOf;
 
 namespace {
 
-// It binds a node of the template that includes it, and is built with that one.
-constexpr std::string_view kFragment = "Prefabs/Fight/LevelTitle";
+// These bind nodes of the template that includes them, and are built with that one.
+constexpr std::string_view kFragments[] = {"Prefabs/Fight/LevelTitle", "Prefabs/NoviceGuide"};
 
 std::vector<std::string> TemplatesBelow(std::string_view folder) {
     std::vector<std::string> paths = Resources::List(folder);
     std::erase_if(paths, [](const std::string& path) {
         const bool isFixture = Resources::FindFile(path + ".xml")->find("/fixtures/") != std::string::npos;
-        return isFixture || path == kFragment;
+        return isFixture || std::ranges::count(kFragments, path) > 0;
     });
     return paths;
 }

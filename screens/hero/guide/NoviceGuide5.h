@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/hero/guide/GuideStep.h"
+
+class ShopPanel;
+
+// Introduces the shop. It buys nothing, so its button and its tip stand where the template puts them.
+class NoviceGuide5 : public GuideStep {
+public:
+    void ClickGuideBtn() override;
+
+    Ref<ShopPanel> shopPanel;
+};

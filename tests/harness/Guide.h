@@ -1,0 +1,14 @@
+#pragma once
+
+// Follows the novice guide as a player does, by looking at its hand.
+namespace test {
+
+// A step lies over the screen, though a pop-up may cover it in turn.
+bool GuideIsShown();
+// Taps once at the hand's fingertip, after waiting for a dialog to pop in. False when no step is shown, or when a
+// pop-up covers it and must be dealt with first.
+bool FollowGuideHand();
+// Follows the hand until it is gone or covered, and gives the number of taps.
+int FollowGuide();
+
+}  // namespace test

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "framework/ui/UIPanelComponent.h"
+#include "game/data/GameEvents.h"
+#include "game/data/equipment/EquipCtrl.h"
+#include "game/model/GameModel.h"
+#include "game/model/ModelAccess.h"
+#include "screens/main/bars/GameFailPanel.h"
+#include "tests/harness/Game.h"
+#include "tests/harness/Guide.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Screen.h"
+
+namespace test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+void Press(std::string_view node) {
+    Tap(node);
+    RunSeconds(0.6f);
+}
+
+// The bottom bar's buttons that show a red dot.
+Names Dots() {
+    Names buttons;
+    for (const auto& dot : AllVisible("BottomBar/dot")) buttons.push_back(dot->Parent()->name);
+    return buttons;
+}
+
+bool HasDot(const std::string& button) {
+    return static_cast<bool>(FindVisible(button + "/dot"));
+}
+
+EquipPtr& Worn(DataManager& data, EquipPartType part) {
+    return data.curRoleDataDic.at(RoleType::Soldier)->curRoleEquips_Base.at(part);
+}
+
+EquipPtr Make(const char* key, EquipRarity rarity = EquipRarity::ordinary) {
+    return EquipCtrl::Instance().GetNewEquip(key, rarity);
+}
+
+void FillBag(DataManager& data) {
+    while (std::ssize(data.bagEquipData) < GameModel::Instance().GetMaxBagCount()) {
+        data.bagEquipData.push_back(Make("tbk00tou1"));
+    }
+}
+
+class Guide : public ::testing::Test {
+protected:
+    // A player in mid-game for whom only this step is pending. The fight is stopped, so that nothing interrupts him.
+    void StartBefore(int LocalData::*flag, const SaveEdit& edit = {}) {
+        game.Start(MidPlayer, [&](DataManager& data) {
+            data.localData.*flag = 0;
+            if (edit) edit(data);
+        });
+        StopFighting();
+    }
+
+    static void StopFighting() {
+        RunSeconds(1);
+        GameModel::Instance().fightOver = true;
+    }
+
+    static void Reach(int map) {
+        Game::Player().curChallengeBigLevel = map;
+        ModelAccess::Post(PassLevelEvent{});
+        RunFrames(2);
+    }
+
+    // Follows the hand to the step's end, with a picture before each tap, and gives the number of taps.
+    static int Follow(const std::string& step) {
+        for (int taps = 0;; ++taps) {
+            RunSeconds(0.5f);
+            if (GuideIsShown()) Game::Shot("guide-" + step + "-" + std::to_string(taps));
+            if (!FollowGuideHand()) return taps;
+        }
+    }
+
+    Names GuideRecords() const {
+        Names names;
+        for (const ReqUpload& upload : game.Uploads()) {
+            if (upload.contentType.starts_with("new")) names.push_back(upload.contentType);
+        }
+        return names;
+    }
+
+    Game game;
+};
+
+TEST_F(Guide, LeadsANewPlayerThroughEveryStepAsItsMapIsReached) {
+    game.Start();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Dots(), Names{"heroBtn"}) << "only for the gear in his bag";
+    EXPECT_FALSE(CanTap(Visible("BottomBar/fightBtn")));
+    EXPECT_EQ(Follow("first"), 5);
+    EXPECT_TRUE(Worn(game.Data(), EquipPartType::weapon) && Worn(game.Data(), EquipPartType::chest));
+    EXPECT_EQ(Dots(), Names{});
+    bool& fightOver = GameModel::Instance().fightOver;
+    fightOver = true;
+    ASSERT_TRUE(RunUntil([&] { return !fightOver; }, 20)) << "the fight starts";
+    fightOver = true;
+    const auto before = GuideRecords().size();
+
+    Reach(2);
+    EXPECT_EQ(Dots(), Names{"heroBtn"});
+    Press("BottomBar/shopBtn");
+    EXPECT_EQ(TextOf("MyAlert"), "Clear map 2 to open the shop");
+    Press("heroBtn");
+    Press("HeroPage/skillBtn");
+    EXPECT_EQ(Follow("skill"), 1);
+    EXPECT_EQ(game.Data().curRoleDataDic.at(RoleType::Soldier)->curSkillDic.begin()->second, 1);
+    Press("AddSkillPanel/closeBtn");
+
+    Reach(3);
+    EXPECT_TRUE(HasDot("BottomBar/shopBtn") && HasDot("fightBtn"));
+    game.Shot("guide-dots");
+    Press("BottomBar/shopBtn");
+    EXPECT_EQ(Follow("shop"), 1);
+    EXPECT_FALSE(HasDot("BottomBar/shopBtn"));
+    Press("heroBtn");
+    Press("decompostionBtn");
+    EXPECT_EQ(Follow("breakdown"), 1);
+    Press("decompostionFalseBtn");
+    EXPECT_FALSE(FindVisible("decompostionTipImage"));
+
+    Reach(5);
+    EXPECT_TRUE(HasDot("anvilBtn"));
+    game.Player().coin = 100'000;
+    Press("anvilBtn");
+    EXPECT_GE(Follow("anvil"), 5);
+    EXPECT_LT(game.Player().coin, 100'000);
+    EXPECT_EQ(game.Records("xilian").size(), 1);
+    EXPECT_FALSE(HasDot("anvilBtn"));
+
+    FillBag(game.Data());
+    Press("BottomBar/fightBtn");
+    Press("heroBtn");
+    EXPECT_EQ(Follow("full-bag"), 1);
+    Press("EquipmentBreakdownPanel/closeBtn");
+
+    Press("BottomBar/fightBtn");
+    EXPECT_TRUE(HasDot("startPlayBtn"));
+    Press("startPlayBtn");
+    EXPECT_EQ(Follow("map"), 1);
+    EXPECT_EQ(game.Local().levelFreeCount.at(3), 0) << "the last map that he passed";
+    EXPECT_TRUE(FindVisible("changeBtn"));
+
+    Reach(7);
+    EXPECT_TRUE(HasDot("bossBtn"));
+    Press("bossBtn");
+    EXPECT_EQ(Follow("boss"), 1);
+    EXPECT_EQ(GameModel::Instance().gameStatu, GameStatu::bossGame);
+    EXPECT_FALSE(HasDot("bossBtn"));
+    Reach(10);
+    EXPECT_TRUE(HasDot("bossBtn")) << "for the door to the next group";
+
+    const Names records = GuideRecords();
+    EXPECT_EQ(Names(records.begin(), records.begin() + 3), (Names{"new2", "new3", "new4"}));
+    EXPECT_EQ(Names(records.begin() + before, records.end()),
+              (Names{"new9", "new10", "new11", "new17", "new13", "new14", "new18", "new19", "new15"}));
+}
+
+TEST_F(Guide, TheFirstStepBeginsAgainAfterAQuitAtAnyPress) {
+    for (int presses = 0; presses < 5; ++presses) {
+        game.EarlierLife([&] {
+            game.Start();
+            for (int press = 0; press < presses; ++press) ASSERT_TRUE(FollowGuideHand());
+        });
+    }
+    game.EarlierLife([&] {
+        game.Start();
+        EXPECT_EQ(FollowGuide(), 5);
+    });
+    game.Start();
+    RunSeconds(1);
+    EXPECT_FALSE(GuideIsShown());
+    EXPECT_TRUE(Worn(game.Data(), EquipPartType::weapon) && Worn(game.Data(), EquipPartType::chest));
+    EXPECT_TRUE(game.Data().bagEquipData.empty());
+}
+
+TEST_F(Guide, EveryLaterStepComesBackAfterAQuitInsideItAndNeverAfterItsEnd) {
+    struct Step {
+        int LocalData::*flag;
+        Names way;
+        int pressesBeforeQuit = 0;
+    };
+    const Step steps[] = {
+        {&LocalData::noviceGuide4, {"heroBtn", "HeroPage/skillBtn"}},
+        {&LocalData::noviceGuide5, {"BottomBar/shopBtn"}},
+        {&LocalData::noviceGuide7, {"anvilBtn"}, 4},
+        {&LocalData::noviceGuide9_2, {"heroBtn", "decompostionBtn"}},
+        {&LocalData::noviceGuide10, {"startPlayBtn"}},
+        {&LocalData::noviceGuide12, {"heroBtn"}},
+        {&LocalData::noviceGuide8, {"bossBtn"}},
+    };
+    game.Prepare(MidPlayer, FillBag);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.way.back());
+        const auto enter = [&] {
+            StopFighting();
+            for (const std::string& button : step.way) Press(button);
+        };
+        game.EarlierLife([&] {
+            game.Start(NewPlayer, [&](DataManager& data) { data.localData.*step.flag = 0; });
+            enter();
+            for (int press = 0; press < step.pressesBeforeQuit; ++press) FollowGuideHand();
+            EXPECT_TRUE(GuideIsShown());
+        });
+        game.EarlierLife([&] {
+            game.Start();
+            enter();
+            EXPECT_GT(FollowGuide(), 0);
+        });
+        game.EarlierLife([&] {
+            game.Start();
+            enter();
+            EXPECT_FALSE(GuideIsShown());
+        });
+    }
+}
+
+TEST_F(Guide, TheFightStartsThoughTheBagHoldsNothingToWear) {
+    for (const bool empty : {true, false}) {
+        game.EarlierLife([&] {
+            game.Start(EarlyPlayer, [&](DataManager& data) {
+                data.localData.noviceGuide2_3 = 0;
+                Worn(data, EquipPartType::weapon) = Worn(data, EquipPartType::chest) = nullptr;
+                if (!empty) data.bagEquipData = {Make("tbk05tou4")};
+            });
+            EXPECT_EQ(FollowGuide(), 5);
+            EXPECT_FALSE(Worn(game.Data(), EquipPartType::head));
+            EXPECT_TRUE(RunUntil([] { return !GameModel::Instance().monsterList.empty(); }, 10));
+        });
+    }
+}
+
+TEST_F(Guide, TheAnvilStepEndsWithoutAWeaponOrWithoutAnEffectToKeep) {
+    game.EarlierLife([&] {
+        StartBefore(&LocalData::noviceGuide7, [](DataManager& data) { Worn(data, EquipPartType::weapon) = nullptr; });
+        Press("anvilBtn");
+        EXPECT_EQ(FollowGuide(), 3);
+        EXPECT_EQ(TextOf("MyAlert"), "Please wear equipment before resetting equipment properties");
+        EXPECT_EQ(game.Local().noviceGuide7, 1);
+    });
+    StartBefore(&LocalData::noviceGuide7, [](DataManager& data) {
+        Worn(data, EquipPartType::weapon) = Make("tbk00wq1");
+        Worn(data, EquipPartType::weapon)->extraEquipEffects.clear();
+    });
+    Press("anvilBtn");
+    EXPECT_EQ(Follow("plain-weapon"), 4);
+    EXPECT_EQ(game.Local().noviceGuide7, 1);
+    EXPECT_TRUE(Worn(game.Data(), EquipPartType::weapon)->extraEquipEffects.empty());
+}
+
+TEST_F(Guide, TheAnvilStepHasAnOldEffectGivenUpWhenNoRowIsFree) {
+    StartBefore(&LocalData::noviceGuide7, [](DataManager& data) {
+        auto& effects = Worn(data, EquipPartType::weapon)->extraEquipEffects;
+        EquipEffect filler = effects.at(0);
+        filler.equipEffectType = EquipEffectType::Hp_Percent;
+        effects.assign(EquipCtrl::Instance().GetEquipExtraEffectsCount(EquipRarity::superior), filler);
+    });
+    Press("anvilBtn");
+    EXPECT_EQ(Follow("full-weapon"), 6);
+    EXPECT_NE(Worn(game.Data(), EquipPartType::weapon)->extraEquipEffects.at(0).equipEffectType,
+              EquipEffectType::Hp_Percent);
+}
+
+TEST_F(Guide, ATapBesideItsPanelIsBlockedAndAStepWhosePanelIsGoneStaysPending) {
+    StartBefore(&LocalData::noviceGuide4, [](DataManager& data) { data.localData.noviceGuide10 = 0; });
+    const auto lose = [](const char* button, const char* panel) {
+        Press(button);
+        TapAt({0, -1150});
+        RunSeconds(0.6f);
+        Visible(panel)->Get<UIPanelComponent>()->Close();
+        RunSeconds(0.6f);
+        EXPECT_FALSE(GuideIsShown());
+        Press(button);
+        EXPECT_EQ(FollowGuide(), 1);
+        RunSeconds(0.6f);
+    };
+    lose("startPlayBtn", "SelectMapPanel");
+    Press("heroBtn");
+    lose("HeroPage/skillBtn", "AddSkillPanel");
+    EXPECT_EQ(GuideRecords(), (Names{"new18", "new19", "new9", "new10"}));
+}
+
+TEST_F(Guide, AStepGivesWayWhenTheHelpAfterADefeatLeavesItsPage) {
+    StartBefore(&LocalData::noviceGuide8);
+    Press("bossBtn");
+    ASSERT_TRUE(GuideIsShown());
+    GameModel::Instance().bottomUICtrl->FailGameHelp(GameFailPanel::kShop);
+    RunSeconds(0.6f);
+    Press("bossBtn");
+    EXPECT_EQ(FollowGuide(), 1);
+}
+
+TEST_F(Guide, TheDotsForANewFindAndAFullBagGoOutWhenTheyAreSeenTo) {
+    game.Start(EarlyPlayer);
+    StopFighting();
+    // Nobody can wear it, so the hero buttons stay without a dot.
+    const BagItemData find{ItemType::equip, Make("tbk05tou4")};
+    GameModel::Instance().AddPlayerItem(find);
+    EXPECT_TRUE(HasDot("heroBtn"));
+    Press("heroBtn");
+    EXPECT_FALSE(HasDot("heroBtn"));
+
+    game.Data().bagEquipData.resize(GameModel::Instance().GetMaxBagCount(), find.Equip());
+    ModelAccess::Post(BagHadCountEvent{});
+    RunFrames(2);
+    EXPECT_TRUE(HasDot("heroBtn"));
+    Press("autoDecompostionBtn");
+    EXPECT_FALSE(HasDot("heroBtn")) << "though he found the button without the guide";
+}
+
+}  // namespace
+}  // namespace test
