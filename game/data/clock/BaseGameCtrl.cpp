@@ -59,6 +59,11 @@ void BaseGameCtrl::OnAppPause(bool pause) {
 
 void BaseGameCtrl::OnAppQuit() {
     if (!GameModel::Instance().isLoadingOver) return;
+    // Quitting during loading: the time away has not been offered yet, so the next start must find it again.
+    if (outLineTime >= StaticData::minOutLineRewardSecond) {
+        DataManager& data = DataManager::Instance();
+        data.playerData.curGameTime = data.lastTime.AddSeconds(-outLineTime).ToString();
+    }
     // A full disk must not keep the progress from the server as well.
     Console::Guarded([] { DataManager::Instance().Save(); });
     // Without this, diamonds won since the last heartbeat could look like cheating at the next login.

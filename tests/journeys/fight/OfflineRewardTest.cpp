@@ -63,6 +63,19 @@ TEST(OfflineReward, ASecondServerTimeDuringLoadingTakesNothingAway) {
     WaitFor("OutLineRewardPanel");
 }
 
+TEST(OfflineReward, QuittingDuringLoadingKeepsTheTimeAway) {
+    Game game;
+    game.Prepare(MidPlayer, At(12, 1));
+    game.MoveClock(kHour);
+    game.EarlierLife([&] {
+        game.Launch();
+        ASSERT_TRUE(RunUntil([] { return BaseGameCtrl::Instance()->outLineTime >= kHour; }));
+    });
+    game.Start();
+    WaitFor("OutLineRewardPanel");
+    EXPECT_TRUE(TextOf("OutLineRewardPanel/away").starts_with("01:00:"));
+}
+
 TEST(OfflineReward, QuittingOnThePanelPaysItOnce) {
     Game game;
     game.Prepare(MidPlayer, At(12, 1));
