@@ -5,11 +5,11 @@ from . import hall, pages, strip
 from .paint import Layer, at
 from .themes import THEMES
 
-MIDDLE_TOP, GROUND_TOP = 80, 580  # in the fight view
+MIDDLE_TOP, GROUND_TOP = 80, 580  # from the far layer's top
 
 
 def draw_theme(out, number, theme):
-    far, middle, ground = Layer(900, 1100, number), Layer(960, 620, number + 100), Layer(1200, 520, number + 200)
+    far, middle, ground = Layer(900, 1100, number), Layer(960, 620, number + 100), Layer(1200, 920, number + 200)
     theme(far, middle, ground)
     for name, layer, detail in (("far", far, 0.7), ("middle", middle, None), ("ground", ground, None)):
         out.picture(f"backgrounds/{number}/{name}", svg(layer.width, layer.height, layer.art(), detail=detail))

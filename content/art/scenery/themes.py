@@ -36,23 +36,23 @@ def peaks(layer, y, places, shades, snow=None):
 
 def floor(ground, shades, road=None):
     """The land underfoot, with the road that the party marches along."""
-    ground.hills(42, 16, shades, (2, 5, 9), depth=520)
-    ground.patches(12, 70, 500, shades.light, 0.25)
+    ground.hills(42, 16, shades, (2, 5, 9), depth=ground.height)
+    ground.patches(24, 70, 900, shades.light, 0.25)
     if road:
-        ground.ribbon(112, 440, 20, road.light, road.base, rim=road.dark)
-        ground.patches(11, 160, 400, road.dark, 0.16)
-        ground.patches(9, 160, 400, road.light, 0.45, 50)
-        ground.scatter(11, 150, 415, partial(nature.pebbles, shades=road))
+        ground.ribbon(112, 840, 20, road.light, road.base, rim=road.dark)
+        ground.patches(22, 220, 750, road.dark, 0.16)
+        ground.patches(18, 220, 750, road.light, 0.45, 50)
+        ground.scatter(22, 200, 780, partial(nature.pebbles, shades=road))
 
 
 def verges(ground, count, prop, scales=(0.7, 1.1)):
     """Small things on both sides of the road; the nearer ones are larger."""
     ground.scatter(count, 50, 112, prop, (scales[0] * 0.75, scales[1] * 0.75))
-    ground.scatter(count, 448, 520, prop, scales)
+    ground.scatter(count, 848, 920, prop, scales)
 
 
 def foreground_shade(ground, color):
-    ground.mist(380, 524, color, 0, 0.4)
+    ground.mist(710, 924, color, 0, 0.4)
 
 
 def meadow(far, middle, ground):
@@ -85,7 +85,7 @@ def meadow(far, middle, ground):
         verges(ground, 7, nature.flower(color))
     ground.scatter(2, 84, 96, nature.rock, (0.4, 0.6))
     foreground_shade(ground, FOREST.base)
-    ground.scatter(4, 535, 555, partial(nature.bush, leaves=FOREST), (0.9, 1.2))
+    ground.scatter(4, 935, 955, partial(nature.bush, leaves=FOREST), (0.9, 1.2))
 
 
 def deep_forest(far, middle, ground):
@@ -118,12 +118,12 @@ def deep_forest(far, middle, ground):
     middle.scatter(16, 230, 500, mote(YELLOW.light))
 
     floor(ground, moss, Shades("#cdb27a", "#ac8c5c", "#7e6844"))
-    ground.patches(7, 140, 420, "#fff7b0", 0.2, 90)
+    ground.patches(14, 170, 800, "#fff7b0", 0.2, 90)
     verges(ground, 24, nature.tuft(leaves))
     verges(ground, 4, nature.mushroom(ORANGE), (0.35, 0.5))
     verges(ground, 5, nature.flower(BLUE.light))
     foreground_shade(ground, FOREST.dark)
-    ground.scatter(6, 535, 550, nature.fern(FOREST), (0.7, 1))
+    ground.scatter(6, 935, 950, nature.fern(FOREST), (0.7, 1))
 
 
 def swamp(far, middle, ground):
@@ -152,12 +152,12 @@ def swamp(far, middle, ground):
     middle.scatter(12, 280, 500, mote("#d8ff7a", 18))
 
     floor(ground, Shades("#a9c06a", "#74975a", "#456a50"), Shades("#a79e70", "#8a7f5c", "#5f5c48"))
-    for x, y, scale in ((200, 80, 0.8), (760, 78, 0.9), (420, 482, 1.4), (1000, 486, 1.2)):
+    for x, y, scale in ((200, 80, 0.8), (760, 78, 0.9), (420, 882, 1.4), (1000, 886, 1.2)):
         ground.put(x, y, nature.pool(ground.dice, water, leaves.dark), scale)
         ground.put(x - 30, y, nature.lily(), scale * 0.8)
     verges(ground, 13, nature.tuft(leaves))
     foreground_shade(ground, "#23404a")
-    ground.scatter(5, 530, 560, nature.reeds(leaves), (0.7, 0.95))
+    ground.scatter(5, 930, 960, nature.reeds(leaves), (0.7, 0.95))
 
 
 def desert_ruins(far, middle, ground):
@@ -185,14 +185,14 @@ def desert_ruins(far, middle, ground):
     middle.scatter(4, 538, 544, partial(nature.rock, shades=SANDSTONE), (0.4, 0.7))
 
     floor(ground, sand, Shades("#fde9b8", "#f3d29a", "#d9a868"))
-    ground.scatter(12, 100, 490, stroke("M-60 0q30 -10 60 0t60 0M-24 14q22 -7 44 0", sand.dark, 3, 0.5))
+    ground.scatter(24, 100, 890, stroke("M-60 0q30 -10 60 0t60 0M-24 14q22 -7 44 0", sand.dark, 3, 0.5))
     slab = solid("M-44 -14H40L50 12H-52Z", tinted(SANDSTONE, sand.base, 0.4), depth=3, line=0)
-    ground.scatter(4, 150, 370, slab + at(98, 6, slab, 0.8) + at(40, 32, slab, 0.9))
-    ground.scatter(10, 130, 430, partial(nature.pebbles, shades=sand))
+    ground.scatter(8, 200, 680, slab + at(98, 6, slab, 0.8) + at(40, 32, slab, 0.9))
+    ground.scatter(20, 150, 820, partial(nature.pebbles, shades=sand))
     verges(ground, 6, nature.tuft(Shades("#e8d080", "#c9ac5c", "#9c8448")))
     ground.put(880, 86, nature.ribs(), 0.6)
     foreground_shade(ground, "#c07a48")
-    ground.scatter(3, 525, 535, partial(nature.rock, shades=Shades("#e8b080", "#c4855c", "#935c48")), (0.7, 1))
+    ground.scatter(3, 925, 935, partial(nature.rock, shades=Shades("#e8b080", "#c4855c", "#935c48")), (0.7, 1))
 
 
 def coast(far, middle, ground):
@@ -221,14 +221,14 @@ def coast(far, middle, ground):
     middle.put(270, 540, buildings.barrel(), 0.85, -8)
 
     floor(ground, sand)
-    ground.scatter(16, 110, 450, stroke("M-50 0q25 -9 50 0t50 0", sand.dark, 3, 0.5))
-    ground.scatter(12, 110, 450, partial(nature.pebbles, shades=sand))
-    ground.put(640, 484, nature.pool(ground.dice, Shades(WHITE, "#8febdc", "#3fc0d6"), sand.dark), 1.3)
+    ground.scatter(32, 110, 850, stroke("M-50 0q25 -9 50 0t50 0", sand.dark, 3, 0.5))
+    ground.scatter(24, 110, 850, partial(nature.pebbles, shades=sand))
+    ground.put(640, 884, nature.pool(ground.dice, Shades(WHITE, "#8febdc", "#3fc0d6"), sand.dark), 1.3)
     verges(ground, 3, nature.starfish(RED))
     verges(ground, 4, nature.shell(PINK), (0.6, 0.9))
     verges(ground, 5, nature.tuft(LEAF))
     foreground_shade(ground, "#d09a60")
-    ground.scatter(2, 528, 536, partial(nature.rock, shades=cliff), (0.8, 1))
+    ground.scatter(2, 928, 936, partial(nature.rock, shades=cliff), (0.8, 1))
 
 
 def snow_peaks(far, middle, ground):
@@ -256,9 +256,9 @@ def snow_peaks(far, middle, ground):
     floor(ground, Shades(WHITE, "#f2f8ff", "#c9dcf5"), Shades("#dbe9fa", "#c4d9f3", "#9db8e3"))
     verges(ground, 3, partial(nature.rock, shades=granite, cap=WHITE), (0.4, 0.65))
     verges(ground, 6, nature.tuft(Shades(WHITE, "#c2cfe0", "#8fa3c4")))
-    ground.scatter(16, 70, 500, twinkle(7))
+    ground.scatter(32, 70, 900, twinkle(7))
     foreground_shade(ground, "#7f9fdc")
-    ground.scatter(3, 530, 545, nature.crystals(ICE), (0.4, 0.55))
+    ground.scatter(3, 930, 945, nature.crystals(ICE), (0.4, 0.55))
 
 
 def crystal_cavern(far, middle, ground):
@@ -287,7 +287,7 @@ def crystal_cavern(far, middle, ground):
         middle.put(x, 538, nature.mushroom(BLUE, ICE.base), scale)
 
     floor(ground, stone, Shades("#8f8cd0", "#6f68b0", "#484088"))
-    ground.scatter(5, 170, 400, partial(nature.crack, color="#59529c"))
+    ground.scatter(10, 240, 750, partial(nature.crack, color="#59529c"))
     ground.scatter(4, 70, 110, glow(0, 0, 170, "#8fe6f7", 0.3, 44))
     verges(ground, 5, partial(nature.rock, shades=stone), (0.3, 0.55))
     foreground_shade(ground, "#17123c")
@@ -327,8 +327,8 @@ def volcano(far, middle, ground):
     middle.put(320, 544, nature.ribs(), 0.85)
 
     floor(ground, basalt, Shades("#9a7068", "#7a5658", "#503844"))
-    ground.mist(50, 190, ORANGE.base, 0, 0.2, 0)
-    ground.scatter(6, 170, 400, partial(nature.crack, color="#5c4048"))
+    ground.mist(50, 290, ORANGE.base, 0, 0.2, 0)
+    ground.scatter(12, 240, 750, partial(nature.crack, color="#5c4048"))
     foreground_shade(ground, "#24121f")
     verges(ground, 4, partial(nature.crack, color=YELLOW.light, light="#ff6a2a"))
     verges(ground, 4, partial(nature.rock, shades=basalt), (0.35, 0.7))
@@ -369,17 +369,17 @@ def shadow_citadel(far, middle, ground):
     for x in (350, 610):
         middle.put(x, 542, buildings.brazier(stone, witchfire), 0.8)
 
-    ground.wash(30, 524, stone.dark, stone.dark)
-    paving(ground, tinted(stone, stone.light, 0.4), 30, ((24, 12), (28, 11), (33, 10), (38, 9), (44, 8), (50, 8), (57, 7), (65, 6), (74, 6), (84, 5)))
-    ground.mist(30, 524, stone.base, 0.3, 0.4)
-    ground.wash(150, 390, "#7a2f5c", "#8f3058")
-    for y in (164, 376):
+    ground.wash(30, 924, stone.dark, stone.dark)
+    paving(ground, tinted(stone, stone.light, 0.4), 30, ((24, 12), (28, 11), (33, 10), (38, 9), (44, 8), (50, 8), (57, 7), (65, 6), (74, 6), (84, 5), (92, 5), (98, 5), (104, 4), (112, 4)))
+    ground.mist(30, 924, stone.base, 0.3, 0.4)
+    ground.wash(200, 730, "#7a2f5c", "#8f3058")
+    for y in (218, 712):
         ground.add(stroke(f"M-10 {y}H1210", "#d9a050", 5, 0.7))
     for x in range(100, 1200, 200):
-        ground.put(x, 270, stroke("M-64 0L0 -34L64 0L0 34ZM-26 0L0 -14L26 0L0 14Z", "#d9a050", 3, 0.22))
-    ground.mist(20, 170, "#d9a0f0", 0, 0.3, 0)
+        ground.put(x, 460, stroke("M-64 0L0 -34L64 0L0 34ZM-26 0L0 -14L26 0L0 14Z", "#d9a050", 3, 0.22))
+    ground.mist(20, 240, "#d9a0f0", 0, 0.3, 0)
     foreground_shade(ground, "#120c2c")
-    ground.scatter(4, 520, 532, partial(nature.rock, shades=black), (0.5, 0.9))
+    ground.scatter(4, 920, 932, partial(nature.rock, shades=black), (0.5, 0.9))
 
 
 THEMES = (meadow, deep_forest, swamp, desert_ruins, coast, snow_peaks, crystal_cavern, volcano, shadow_citadel)

@@ -19,8 +19,8 @@ REGISTER_COMPONENT(LogCtrl, Component, logTextTemplate, textParent, scrollRect, 
 namespace {
 
 // For sums and for items.
-constexpr Color yellowText = Color::Rgb(0xfdd835);
-constexpr Color greenText = Color::Rgb(0x0a8f08);
+const Color yellowText = Color::Parse("#fdd835").value();
+const Color greenText = Color::Parse("#0a8f08").value();
 constexpr int kLinesMadeInAdvance = 5;
 
 std::string EquipLine(const char* format, const EquipData& equip) {
@@ -46,6 +46,7 @@ std::string ShardLine(const SkillDebrisData& shards) {
 }  // namespace
 
 void LogCtrl::Oninit() {
+    hideText.clear();
     for (int i = 0; i < kLinesMadeInAdvance; ++i) GetNewText();
 }
 
@@ -90,13 +91,18 @@ void LogCtrl::GenNewText(std::string text, Color color, EquipPtr equip) {
     textDataDic[line.Get()] = std::move(equip);
 }
 
-// A new hidden line, or the oldest one when the holder is full.
+// A spare or new hidden line, or the oldest one when the holder is full.
 Ref<Node> LogCtrl::GetNewText() {
     if (textParent->ChildCount() >= maxCount) {
         const Ref<Node> oldest = textParent->Child(0);
         textDataDic.erase(oldest.Get());
         oldest->SetAsLastSibling();
         return oldest;
+    }
+    if (!hideText.empty()) {
+        const Ref<Node> spare = hideText.front();
+        hideText.pop_front();
+        return spare;
     }
     const Ref<Node> line = logTextTemplate.Instantiate(textParent);
     line->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -40,5 +41,7 @@ private:
     void LogRecycled(const EquipData& equip);
     void LogRecycled(const GemData& gem);
 
+    // Spare lines, taken before a new one is made.
+    std::deque<Ref<Node>> hideText;
     std::map<const Node*, EquipPtr> textDataDic;
 };

@@ -64,9 +64,18 @@ void ShowDamageText::Show(const BaseRole& unit, std::string words, Color color, 
     TextFly(text, IsBigBoss(*unit.roleData), isCritical);
 }
 
+// From -1 to 1, any height as likely as another. Successive numbers draw from different bands, so that a volley of hits
+// does not pile up in one spot.
+float ShowDamageText::NextHeight() {
+    constexpr int kBands = 5;
+    constexpr int kBandStride = 2;
+    band = (band + kBandStride) % kBands;
+    return (static_cast<float>(band) + Random::Cosmetic().Range(0.0f, 1.0f)) * 2 / kBands - 1;
+}
+
 void ShowDamageText::TextFly(const Ref<Node>& text, bool overBigBoss, bool isCritical) {
     const float radius = overBigBoss ? radius_Boss : radius_Normal;
-    const Vec2 scatter{Random::Cosmetic().Range(-radius, radius), Random::Cosmetic().Range(-radius, radius)};
+    const Vec2 scatter{Random::Cosmetic().Range(-radius, radius), radius * NextHeight()};
     const Vec2 start = text->LocalPosition() + scatter;
     const Vec2 end = start + (overBigBoss ? moveOffset_Boss : moveOffset_Normal);
     text->SetLocalPosition(start);

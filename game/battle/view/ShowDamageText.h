@@ -48,7 +48,10 @@ private:
     Ref<Node> GetNewText();
     void EnqueueText(const Ref<Node>& text);
     void Show(const BaseRole& unit, std::string words, Color color, bool isCritical = false);
+    float NextHeight();
     void TextFly(const Ref<Node>& text, bool overBigBoss, bool isCritical);
 
     std::deque<Ref<Node>> textPool;
+    // The band of heights in which the last number started.
+    int band = 0;
 };
