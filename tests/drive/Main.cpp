@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <filesystem>
-
 #include "app/CommandLine.h"
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
@@ -10,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Script.h"
+#include "tests/harness/TemporaryFolder.h"
 
 namespace {
 
@@ -24,21 +23,6 @@ struct DriveOptions {
     test::Player save = test::NewPlayer;
     bool showLog = false;
     std::string script;
-};
-
-// A data folder for one run.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "brasklet-drive-XXXXXX";
 };
 
 // Runs commands up to a restart or the end of the script, and quits.
@@ -69,7 +53,7 @@ int Live(test::GameRun& game, Script& script, bool showLog) {
 
 int Drive(const DriveOptions& options) {
     Resources::Locate();
-    const TemporaryFolder temporary;
+    const test::TemporaryFolder temporary;
     // What the skill editor writes lasts for this run, and leaves the game's own content alone.
     Resources::Overlay(temporary.path + "/content");
     Application::OpenDataFolder(options.game.dataDir.empty() ? temporary.path : options.game.dataDir);
