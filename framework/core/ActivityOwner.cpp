@@ -11,8 +11,10 @@ namespace Corvane {
 
 // Each list drops its finished entries whenever it gains one, so that a long-lived owner does not grow.
 struct ActivityOwner::Records {
+    using EventNode = EventHandler;
+
     std::vector<Routine> routines;
-    std::vector<EventHandler> eventNodes;
+    std::vector<EventNode> eventNodes;
     std::vector<TimerHandle> timers;
     std::vector<Tween> tweens;
 };

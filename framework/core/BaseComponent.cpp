@@ -8,7 +8,9 @@ namespace Corvane {
 namespace {
 
 // Listens to the scene's commands on behalf of a component.
-class CmdAdaptor : public SceneObject, public INotify {
+class ICmdAdaptor : public INotify {};
+
+class CmdAdaptor final : public SceneObject, public ICmdAdaptor {
 public:
     CmdAdaptor(Ref<BaseComponent> component, std::string chainPoint)
         : SceneObject(std::move(chainPoint)), component(std::move(component)) {}
@@ -31,7 +33,7 @@ void BaseComponent::SetNotify(std::string chainPoint) {
 }
 
 void BaseComponent::ReleaseNotify() {
-    BaseObject::Destroy(cmdAdaptor.get());
+    if (cmdAdaptor) cmdAdaptor->Destroy();
     cmdAdaptor.reset();
 }
 

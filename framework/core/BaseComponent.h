@@ -8,18 +8,31 @@
 
 namespace Corvane {
 
-class BaseObject;
+class IBaseObject;
+
+// A component that can take the scene's commands.
+class IBaseComponent : public INotify {
+public:
+    virtual Component& component() = 0;
+
+    // Has the commands shown to OnNotify: as a plain observer, or in the named chain. Throws if they already are.
+    virtual void SetNotify(std::string chainPoint) = 0;
+    virtual void ReleaseNotify() = 0;
+
+protected:
+    ~IBaseComponent() = default;
+};
 
 // The base of the game's components; see ActivityOwner for its events, timers, routines and tweens. They go on while
 // the component is hidden, and end when it is destroyed.
-class BaseComponent : public Component, public ActivityOwner, public INotify {
+class BaseComponent : public Component, public ActivityOwner, public IBaseComponent {
 public:
     ~BaseComponent() override;
 
-    // Has the scene's commands shown to OnNotify: as a plain observer, or in the named chain. Throws if they already
-    // are.
-    void SetNotify(std::string chainPoint = {});
-    void ReleaseNotify();
+    Component& component() final { return *this; }
+
+    void SetNotify(std::string chainPoint = {}) final;
+    void ReleaseNotify() final;
     void OnNotify(ICommand&) override {}
 
 protected:
@@ -29,7 +42,7 @@ protected:
 private:
     const Tracked& Self() const final { return *this; }
 
-    std::shared_ptr<BaseObject> cmdAdaptor;
+    std::shared_ptr<IBaseObject> cmdAdaptor;
 };
 
 }  // namespace Corvane

@@ -33,6 +33,11 @@ void BaseObject::Destroy(BaseObject* object) {
     object->Expire();
 }
 
+bool BaseObject::CompareBase(const BaseObject* a, const BaseObject* b) {
+    const auto live = [](const BaseObject* object) { return object && !object->m_destroyed ? object : nullptr; };
+    return live(a) == live(b);
+}
+
 void BaseObject::SetUpdate() {
     if (IsUpdateMode() || awaitingAdmission) return;
     if (!updatable) throw QuillonFrameworkException();
@@ -56,19 +61,19 @@ void SceneObject::OnMade() {
 }
 
 void SceneObject::AddToUpdate() {
-    SceneController::Scene().updateController.Add(*this);
+    SceneController::Scene().AddToUpdateController(*this);
 }
 
 void SceneObject::RemoveFromUpdate() {
-    SceneController::Scene().updateController.Remove(*this);
+    SceneController::Scene().RemoveFromUpdateController(*this);
 }
 
 void SceneObject::AddToNotify() {
-    SceneController::Scene().notifyController.Add(*this);
+    SceneController::Scene().AddToNotifyController(*this);
 }
 
 void SceneObject::RemoveFromNotify() {
-    SceneController::Scene().notifyController.Remove(*this);
+    SceneController::Scene().RemoveFromNotifyController(*this);
 }
 
 void GlobalObject::AddToUpdate() {

@@ -21,10 +21,37 @@ protected:
     ~IUpdate() = default;
 };
 
+// How a plain object ends, and how it joins and leaves the frame step and the scene's commands.
+class IBaseObject {
+public:
+    // Does nothing for an object that is destroyed or is being destroyed.
+    virtual void Destroy() = 0;
+    virtual bool IsDestroyed() const = 0;
+
+    // True once the update controller has admitted it.
+    virtual bool IsUpdateMode() const = 0;
+    // Throws unless it is an IUpdate.
+    virtual void SetUpdate() = 0;
+    virtual void ReleaseUpdate() = 0;
+
+    // Empty for a plain observer.
+    virtual const std::string& ChainPoint() const = 0;
+    // Does nothing if it is listening already. Throws unless it is an INotify.
+    virtual void SetNotify(std::string chainPoint) = 0;
+    virtual void ReleaseNotify() = 0;
+    virtual void ChangeChainPoint(std::string chainPoint) = 0;
+
+protected:
+    ~IBaseObject() = default;
+};
+
 // The base of the framework's objects that are not components. One that is an IUpdate is stepped from the frame after
 // it is made, and one that is an INotify is shown the scene's commands. Destroy ends all that it started (see
 // ActivityOwner).
-class BaseObject : public Tracked, public ActivityOwner, public std::enable_shared_from_this<BaseObject> {
+class BaseObject : public Tracked,
+                   public IBaseObject,
+                   public ActivityOwner,
+                   public std::enable_shared_from_this<BaseObject> {
 public:
     // The way to make one: only a finished object can be registered.
     template <class T, class... Args>
@@ -34,23 +61,22 @@ public:
         return object;
     }
 
-    // Both do nothing for an object that is destroyed or is being destroyed.
-    virtual void Destroy();
+    void Destroy() override;
     static void Destroy(BaseObject* object);
-    bool IsDestroyed() const { return m_destroyed; }
+    bool IsDestroyed() const final { return m_destroyed; }
 
-    // True once the update controller has admitted it.
-    bool IsUpdateMode() const { return m_innerUpdateIndex != kNoSlot; }
-    // Throws unless it is an IUpdate.
-    void SetUpdate();
-    void ReleaseUpdate() { RemoveFromUpdate(); }
+    // A destroyed object counts as null, and a live one equals only itself.
+    static bool CompareBase(const BaseObject* a, const BaseObject* b);
+    bool Equals(const BaseObject* other) const { return CompareBase(this, other); }
 
-    // Empty for a plain observer.
-    const std::string& ChainPoint() const { return m_chainpoint; }
-    // Does nothing if it is listening already. Throws unless it is an INotify.
-    void SetNotify(std::string chainPoint = {});
-    void ReleaseNotify() { RemoveFromNotify(); }
-    void ChangeChainPoint(std::string chainPoint);
+    bool IsUpdateMode() const final { return m_innerUpdateIndex != kNoSlot; }
+    void SetUpdate() final;
+    void ReleaseUpdate() final { RemoveFromUpdate(); }
+
+    const std::string& ChainPoint() const final { return m_chainpoint; }
+    void SetNotify(std::string chainPoint = {}) final;
+    void ReleaseNotify() final { RemoveFromNotify(); }
+    void ChangeChainPoint(std::string chainPoint) final;
 
     static constexpr int kNoSlot = -1;
 
@@ -91,8 +117,11 @@ private:
     std::weak_ptr<LinkNode<BaseObject>> m_node;
 };
 
+// Marks an object that ends with its scene.
+class ISceneObject {};
+
 // An object of the current scene, which steps it and keeps it until either of them is destroyed.
-class SceneObject : public BaseObject {
+class SceneObject : public BaseObject, public ISceneObject {
 protected:
     using BaseObject::BaseObject;
 

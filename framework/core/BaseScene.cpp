@@ -10,7 +10,7 @@ class SceneDispatcher : public Component {
     void OnCreate() override { curScene = SceneController::Instance().CurScene(); }
     void OnFrame() override { curScene->Update(); }
 
-    std::shared_ptr<BaseScene> curScene;
+    std::shared_ptr<IBaseScene> curScene;
 };
 
 }  // namespace

@@ -11,29 +11,39 @@
 
 namespace Corvane {
 
-// The framework's side of a loaded scene: its plain objects, events, commands and routines, which all end with it. A
-// scene class has a `kName`, the name of the scene file that it serves, and gives it to this constructor.
-class BaseScene : public IUpdate,
-                  public IEventOperation,
-                  public ICommandOperation,
-                  public IChainOperation,
-                  public IRoutineManager {
+// The framework's side of a loaded scene: its plain objects, events, commands and routines, which all end with it.
+class IBaseScene : public IUpdate,
+                   public IEventOperation,
+                   public ICommandOperation,
+                   public IChainOperation,
+                   public IRoutineManager {
 public:
-    virtual ~BaseScene() = default;
+    virtual ~IBaseScene() = default;
 
-    std::string_view SceneName() const { return sceneName; }
-    bool IsDestroyed() const { return destroyed; }
+    virtual std::string_view SceneName() const = 0;
+    virtual bool IsDestroyed() const = 0;
 
     // Makes the node "SceneDispatcher", which steps the scene and owns its routines.
-    void Init_OnSceneLoaded();
+    virtual void Init_OnSceneLoaded() = 0;
     // Comes after the OnCreate of the scene's components, and before their OnStart.
-    virtual void Init() {}
+    virtual void Init() = 0;
+    virtual void Destroy() = 0;
+};
+
+// A scene class has a `kName`, the name of the scene file that it serves, and gives it to this constructor.
+class BaseScene : public IBaseScene {
+public:
+    std::string_view SceneName() const final { return sceneName; }
+    bool IsDestroyed() const final { return destroyed; }
+
+    void Init_OnSceneLoaded() final;
+    void Init() override {}
     // Steps the objects, then delivers queued events until there are none.
     void Update() final;
-    void Destroy();
+    void Destroy() final;
 
-    // Keeps the object alive until it is destroyed or the scene is dropped.
-    void Keep(std::shared_ptr<BaseObject> object);
+    // A scene writes no report by itself: see MemoryDetector.
+    void MemoryReport(const std::string& /*filePath*/) const {}
 
     void AddHandler(const EventHandler& handler) final { loop.AddHandler(handler); }
     void RemoveHandler(const EventHandler& handler) final { loop.RemoveHandler(handler); }
@@ -58,6 +68,15 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    friend class SceneObject;
+
+    // Keeps the object alive until it is destroyed or the scene is dropped.
+    void Keep(std::shared_ptr<BaseObject> object);
+    void AddToUpdateController(BaseObject& object) { updateController.Add(object); }
+    void RemoveFromUpdateController(BaseObject& object) { updateController.Remove(object); }
+    void AddToNotifyController(BaseObject& object) { notifyController.Add(object); }
+    void RemoveFromNotifyController(BaseObject& object) { notifyController.Remove(object); }
+
     std::string_view sceneName;
     Ref<Component> sceneDispatcher;
     std::vector<std::shared_ptr<BaseObject>> kept;

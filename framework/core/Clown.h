@@ -4,9 +4,19 @@
 
 namespace Corvane {
 
+// What only the runner and sequences ask of an action.
+class IInnerClown {
+public:
+    // Starts it, unless it is running or completed.
+    virtual void InnerRun() = 0;
+
+protected:
+    ~IInnerClown() = default;
+};
+
 // What an action and a sequence of actions share. It is idle, then running, then completed, and then destroyed by the
 // scene's runner or by its sequence.
-class IClown : public SceneObject, public IUpdate {
+class IClown : public SceneObject, public IInnerClown, public IUpdate {
 public:
     // Hands it to the scene's runner, which starts it in its next step. Throws between two scenes.
     void Run();
@@ -24,8 +34,7 @@ public:
     float SequenceStartTime = 0;
     float SequenceEndTime = 0;
 
-    // For the runner and for sequences: starts it, unless it is running or completed.
-    void InnerRun();
+    void InnerRun() final;
     void Update() final;
 
 protected:

@@ -6,17 +6,28 @@
 
 namespace Corvane {
 
+// A time line of actions. To append is to insert at its end.
+class IClownSequence : public IClown {
+public:
+    virtual IClownSequence& Append(const ObjectPtr<IClown>& clown) = 0;
+    virtual IClownSequence& Insert(float time, const ObjectPtr<IClown>& clown) = 0;
+    virtual IClownSequence& AppendInterval(float seconds) = 0;
+    virtual IClownSequence& AppendCallback(Handler<> callback) = 0;
+    // It does not lengthen the time line.
+    virtual IClownSequence& InsertCallback(float time, Handler<> callback) = 0;
+};
+
 // Starts actions at their times on its own time line. It completes when its clock has passed the line's end, without
 // waiting for them, and destroys them when it is destroyed.
-class ClownSequence final : public IClown {
+class ClownSequence final : public IClownSequence {
 public:
-    // At the end of the time line.
-    ClownSequence& Append(const ObjectPtr<IClown>& clown) { return Insert(latestInsertTime, clown); }
-    ClownSequence& Insert(float time, const ObjectPtr<IClown>& clown);
-    ClownSequence& AppendInterval(float seconds);
-    ClownSequence& AppendCallback(Handler<> callback) { return InsertCallback(latestInsertTime, std::move(callback)); }
-    // It does not lengthen the time line.
-    ClownSequence& InsertCallback(float time, Handler<> callback);
+    ClownSequence& Append(const ObjectPtr<IClown>& clown) override { return Insert(latestInsertTime, clown); }
+    ClownSequence& Insert(float time, const ObjectPtr<IClown>& clown) override;
+    ClownSequence& AppendInterval(float seconds) override;
+    ClownSequence& AppendCallback(Handler<> callback) override {
+        return InsertCallback(latestInsertTime, std::move(callback));
+    }
+    ClownSequence& InsertCallback(float time, Handler<> callback) override;
 
     void Kill() override;
     float BlockTime() const override { return latestInsertTime; }

@@ -14,18 +14,27 @@ struct LinkNode {
     const void* container = nullptr;
 };
 
+template <class T>
+class ILinkContainer {
+public:
+    virtual ~ILinkContainer() = default;
+
+    virtual void Add(std::shared_ptr<T> item) = 0;
+    virtual void Remove(T& item) = 0;
+    virtual int Count() const = 0;
+};
+
 // Holds items in the order of their adding, each item keeping its own node.
 template <class T>
-class LinkContainer {
+class LinkContainer : public ILinkContainer<T> {
 public:
     using Node = LinkNode<T>;
 
     LinkContainer() = default;
     LinkContainer(const LinkContainer&) = delete;
     LinkContainer& operator=(const LinkContainer&) = delete;
-    virtual ~LinkContainer() = default;
 
-    void Add(std::shared_ptr<T> item) {
+    void Add(std::shared_ptr<T> item) final {
         const auto node = std::make_shared<Node>(Node{tail, nullptr, std::move(item), this});
         SetInnerLinkNode(*node->val, node);
         (tail ? tail->next : head) = node;
@@ -34,7 +43,7 @@ public:
     }
 
     // Changes nothing for an item that is not linked into this container.
-    void Remove(T& item) {
+    void Remove(T& item) final {
         const std::shared_ptr<Node> node = GetInnerLinkNode(item);
         if (!node || node->container != this) return;
         node->container = nullptr;
@@ -43,7 +52,7 @@ public:
         --m_count;
     }
 
-    int Count() const { return m_count; }
+    int Count() const final { return m_count; }
 
     // From first to last. `visit` may remove any item.
     template <class F>

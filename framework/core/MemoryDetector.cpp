@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "framework/core/ClassName.h"
+
 namespace Corvane {
 namespace {
 
@@ -16,17 +18,6 @@ using Details = std::vector<SceneObjectDetail>;
 template <class... Args>
 std::string Line(FormatText format = "", const Args&... args) {
     return Format(format, args...) + "\r\n";
-}
-
-std::string FullName(const std::type_info& type) {
-    return boost::core::demangle(type.name());
-}
-
-// Without its namespaces.
-std::string ClassName(const std::type_info& type) {
-    const std::string name = FullName(type);
-    const std::size_t colon = name.rfind(':', name.find('<'));
-    return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
 std::string Listing(const Details& details) {
@@ -70,7 +61,7 @@ void MemoryDetector::MemoryReport(const std::string& filePath) const {
 }
 
 SceneObjectDetail MemoryDetector::GetSceneObjectDetail(const BaseObject& object) {
-    const std::string type = ClassName(typeid(object));
+    const std::string type = ClassNameOf(typeid(object));
     return {type, Format("Type:{0}", type)};
 }
 
@@ -87,14 +78,14 @@ std::string MemoryDetector::EventPart() const {
     std::string listing = Line("EventLoop：");
     std::string totals = Line("EventLoop统计信息：");
     for (const auto& [type, handlers] : loop.Entries()) {
-        listing += Line("EventType : {0}", ClassName(*type));
+        listing += Line("EventType : {0}", ClassNameOf(*type));
         int position = 0;
         for (const EventHandler& handler : *handlers) {
-            listing += Line("[{0}] Type:{1} Method:{2}", position++, ClassName(*handler.targetType),
-                            FullName(*handler.functionType));
+            listing += Line("[{0}] Type:{1} Method:{2}", position++, ClassNameOf(*handler.targetType),
+                            boost::core::demangle(handler.functionType->name()));
         }
         listing += Line();
-        totals += Line("EventType:{0} Count:{1}", ClassName(*type), handlers->size());
+        totals += Line("EventType:{0} Count:{1}", ClassNameOf(*type), handlers->size());
     }
     return listing + totals + Line();
 }

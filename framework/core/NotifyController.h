@@ -28,10 +28,18 @@ private:
     std::shared_ptr<Node> GetInnerLinkNode(const BaseObject& item) const override { return item.m_node.lock(); }
 };
 
-// The listeners without a chain point, notified in slot order.
-class ObserverController final : public IBaseObjectContainer {
+class IObserverController : public IBaseObjectContainer {
 public:
-    void ObserverNotify(ICommand& command) const;
+    virtual void ObserverNotify(ICommand& command) const = 0;
+
+protected:
+    ~IObserverController() = default;
+};
+
+// The listeners without a chain point, notified in slot order.
+class ObserverController final : public IObserverController {
+public:
+    void ObserverNotify(ICommand& command) const override;
     void Add(BaseObject& object) override { observerContainer.Add(object.shared_from_this()); }
     void Remove(BaseObject& object) override { observerContainer.Release(object); }
 
@@ -39,12 +47,20 @@ private:
     ObserverContainer observerContainer;
 };
 
+class IChainController : public IBaseObjectContainer, public IChainOperation {
+public:
+    virtual void ChainNotify(ICommand& command) const = 0;
+
+protected:
+    ~IChainController() = default;
+};
+
 // The named chains of listeners, notified in the order in which they were set up.
-class ChainController final : public IBaseObjectContainer, public IChainOperation {
+class ChainController final : public IChainController {
 public:
     // Throws for a name that is taken.
     void InitChainPoints(const std::vector<std::string>& names) override;
-    void ChainNotify(ICommand& command) const;
+    void ChainNotify(ICommand& command) const override;
     void Add(BaseObject& object) override;
     void Remove(BaseObject& object) override;
 
@@ -53,8 +69,13 @@ private:
     std::map<std::string, ChainContainer> chainDic;
 };
 
+class INotifyController : public IBaseObjectContainer, public IChainOperation, public ICommandOperation {
+protected:
+    ~INotifyController() = default;
+};
+
 // A scene's commands: each is shown to the chains, then to the observers, and then executed.
-class NotifyController final : public IBaseObjectContainer, public IChainOperation, public ICommandOperation {
+class NotifyController final : public INotifyController {
 public:
     void InitChainPoints(const std::vector<std::string>& names) override { chainController.InitChainPoints(names); }
     void SendCmd(ICommand& command) override;

@@ -8,8 +8,7 @@ IObjectPoolManager& ObjectPoolManager::Instance() {
 }
 
 void ObjectPoolManager::InitPoolManager() {
-    poolHost = Node::Create("TemplatePoolHost");
-    poolHost->KeepAcrossScenes();
+    poolHost = Node::Create("TemplatePoolHost")->Add<TemplatePoolHost>();
 }
 
 Ref<TemplatePool> ObjectPoolManager::CreatePool(const std::string& name, const Ref<Node>& original,
@@ -18,7 +17,7 @@ Ref<TemplatePool> ObjectPoolManager::CreatePool(const std::string& name, const R
         existing->SetParent(parent, inWorldSpace);
         return existing;
     }
-    const auto pool = Node::Create(name, poolHost)->Add<TemplatePool>();
+    const auto pool = Node::Create(name, poolHost->GetNode())->Add<TemplatePool>();
     pool->Init(original, parent, inWorldSpace, maxCacheSize);
     return dict[name] = pool;
 }

@@ -27,7 +27,12 @@ protected:
     ~IObjectPoolManager() = default;
 };
 
-// Keeps the pools below one node that outlives scene changes.
+// On the node that holds the pools, which it keeps across scenes.
+class TemplatePoolHost : public Component {
+    void OnCreate() override { GetNode()->KeepAcrossScenes(); }
+};
+
+// Keeps the pools below the host's node.
 class ObjectPoolManager final : public IObjectPoolManager {
 public:
     static IObjectPoolManager& Instance();
@@ -41,7 +46,7 @@ public:
 
 private:
     std::map<std::string, Ref<TemplatePool>> dict;
-    Ref<Node> poolHost;
+    Ref<TemplatePoolHost> poolHost;
 };
 
 }  // namespace Corvane

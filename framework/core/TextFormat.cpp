@@ -101,6 +101,12 @@ std::string PlainText(Real value) {
     return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr};
 }
 
+std::string& CheckCachedStringBuilder() {
+    thread_local std::string s_CachedStringBuilder;
+    s_CachedStringBuilder.reserve(kBuilderCapacity);
+    return s_CachedStringBuilder;
+}
+
 // `placeholder` is what stands between the braces.
 void AppendPlaceholder(std::string& out, std::string_view placeholder, const std::vector<FormatArg>& args) {
     const std::size_t colon = placeholder.find(':');
@@ -148,10 +154,8 @@ std::string QuillonUtility::String::Format(FormatText format, const std::vector<
     if (format.missing) ThrowInvalidFormat();
     if (!args) throw QuillonFrameworkException("Args is invalid.");
 
-    thread_local std::string s_CachedStringBuilder;
-    std::string& out = s_CachedStringBuilder;
+    std::string& out = CheckCachedStringBuilder();
     out.clear();
-    out.reserve(kBuilderCapacity);
     for (std::string_view rest = format.text; !rest.empty();) {
         std::size_t used = 1;
         if (rest.starts_with("{{") || rest.starts_with("}}")) {

@@ -19,6 +19,11 @@ protected:
     ~IBaseObjectContainer() = default;
 };
 
+class IUpdateController : public IBaseObjectContainer, public IUpdate {
+protected:
+    ~IUpdateController() = default;
+};
+
 class UpdateContainer final : public IndexContainer<BaseObject> {
 public:
     UpdateContainer() : IndexContainer("UpdateContainer", kInitialSlots) {}
@@ -30,7 +35,7 @@ private:
 
 // Steps plain objects in slot order. An object waits until the next Update begins, so one made during a step is first
 // stepped in the following frame.
-class UpdateController final : public IBaseObjectContainer, public IUpdate {
+class UpdateController final : public IUpdateController {
 public:
     void Add(BaseObject& object) override;
     // Also keeps out an object that is still waiting.

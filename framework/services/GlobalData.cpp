@@ -3,10 +3,22 @@
 #include "framework/services/ConfigReader.h"
 #include "framework/services/TextMap.h"
 
-bool GlobalData::ContainsKey(std::string_view key) { return Get(key).has_value(); }
+namespace {
+
+std::optional<TextMap> dic;
+
+}  // namespace
+
+bool GlobalData::ContainsKey(std::string_view key) {
+    return Get(key).has_value();
+}
 
 std::optional<std::string> GlobalData::Get(std::string_view key) {
-    static const TextMap dic = TextMap::Load(
+    if (!dic) Load();
+    return dic->Get(key);
+}
+
+void GlobalData::Load() {
+    dic = TextMap::Load(
         [] { return ConfigReader::Instance().ReadByAssetBundles("config", "Assets/Config/GlobalData.json"); });
-    return dic.Get(key);
 }

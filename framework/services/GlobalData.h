@@ -17,4 +17,7 @@ public:
         const auto text = Get(key);
         return text ? Numbers::Parse<T>(*text) : T{};
     }
+
+    // A damaged text is logged and counts as empty.
+    static void Load();
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Registration.h"
+#include "framework/services/utility/UiLayout.h"
 
 REGISTER_COMPONENT(Alert, UIPanelComponent, bg, info)
 
@@ -31,7 +32,7 @@ float UnwrappedWidth(Label& label) {
 void Alert::Init(const std::any& param) {
     UIPanelComponent::Init(param);
     info->text = TextOf(param);
-    bg->sizeDelta.x = std::clamp(UnwrappedWidth(*info), kMinWidth, kMaxWidth);
+    Corvane::Utility::UiLayout::SetWidth(bg, std::clamp(UnwrappedWidth(*info), kMinWidth, kMaxWidth));
 }
 
 void Alert::OnStart() {

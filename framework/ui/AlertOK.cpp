@@ -7,7 +7,7 @@ REGISTER_COMPONENT(AlertOK, UIPanelComponent, titleBG, titleText, messageText, o
 
 void AlertOK::OnCreate() {
     okBtn->onClick.Add(this, &AlertOK::OnOkBtnClick);
-    okBtn1->onClick.Add(this, &AlertOK::OnOkBtnClick);
+    okBtn1->onClick.Add(this, &AlertOK::OnOkBtn1Click);
     cancelBtn->onClick.Add(this, &AlertOK::OnCancelBtnClick);
 }
 

@@ -34,6 +34,7 @@ private:
     void OnCreate() override;
     void Show(std::string message, bool withCancel);
     void OnOkBtnClick() { Answer(kOk); }
+    void OnOkBtn1Click() { Answer(kOk); }
     void OnCancelBtnClick() { Answer(kCancel); }
     void Answer(std::string_view answer);
 };

@@ -1,7 +1,12 @@
 #include "framework/ui/GrayButton.h"
 
+#include "engine/core/Console.h"
+#include "engine/data/Json.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Registration.h"
+#include "framework/services/utility/UiLayout.h"
 
+BOOST_DESCRIBE_STRUCT(ImageMaterial, (), (greyscale))
 REGISTER_COMPONENT(GrayButton, Component)
 
 void GrayButton::AddClickListener(Handler<> handler) {
@@ -16,18 +21,32 @@ bool GrayButton::interactable() {
 void GrayButton::SetInteractable(bool value) {
     GetBtn().SetInteractable(value);
     curInteractable = value;
-    if (const auto target = GetNode()->Find<Image>()) {
-        target->color = Color{};
-        target->greyscale = !value;
+    if (const auto target = GetNode()->Find<Image>())
+        target->color = Corvane::Utility::UiLayout::NewColor(255, 255, 255, 255);
+    if (value) {
+        SetNorSprite();
+    } else {
+        SetDisSprite();
     }
-    for (const Ref<Node>& child : GetNode()->Children()) {
-        if (const auto image = child->Find<Image>()) image->greyscale = !value;
-    }
+}
+
+void GrayButton::SetDisSprite() {
+    if (!garyMaterial) return Console::Warning("garyMaterial is null");
+    Apply(*garyMaterial);
+}
+
+void GrayButton::Apply(ImageMaterial material) {
+    const auto apply = [material](const Ref<Node>& node) {
+        if (const auto image = node->Find<Image>()) image->greyscale = material.greyscale;
+    };
+    apply(GetNode());
+    for (const Ref<Node>& child : GetNode()->Children()) apply(child);
 }
 
 Button& GrayButton::GetBtn() {
     if (!btn) {
         btn = GetNode()->Get<Button>();
+        garyMaterial = Json::FromText<ImageMaterial>(Resources::LoadText("GrayTexture").value_or(""));
         SetInteractable(btn->interactable);
     }
     return *btn;

@@ -16,7 +16,7 @@ public:
     // Does nothing for a node that is gone or is released already.
     void JustReleaseItem(const Ref<Node>& item);
 
-    const Ref<Node>& TemplateNode() const { return tran_template; }
+    const Ref<Node>& baseTemp() const { return tran_template; }
 
 private:
     Ref<Node> container;

@@ -10,16 +10,24 @@ public:
     virtual ~LogicViewData() = default;
 };
 
+class ILogicViewTemplate {
+public:
+    // Null until it is built.
+    virtual const std::shared_ptr<LogicViewData>& data() const = 0;
+
+protected:
+    ~ILogicViewTemplate() = default;
+};
+
 // The base of a view with a data record.
-class LogicViewTemplate : public BaseComponent {
+class LogicViewTemplate : public BaseComponent, public ILogicViewTemplate {
 public:
     // A view on a node of its own, with an empty record.
     static Ref<LogicViewTemplate> Create();
     // Gives the view an empty record, unless it has one.
     static void BuildData(LogicViewTemplate& lv);
 
-    // Null until it is built.
-    const std::shared_ptr<LogicViewData>& data() const { return record; }
+    const std::shared_ptr<LogicViewData>& data() const final { return record; }
 
 protected:
     std::shared_ptr<LogicViewData> record;

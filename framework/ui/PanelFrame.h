@@ -20,7 +20,7 @@ public:
     std::any Result;
 
     // Adds one more.
-    void InitClosedCallback(ClosedCallback callback) { m_closedCallback.Add(std::move(callback)); }
+    virtual void InitClosedCallback(ClosedCallback closedCallback) { m_closedCallback.Add(std::move(closedCallback)); }
     void InitMask(const Ref<Node>& maskObject, bool clickDisappear);
     // Throws for a panel without a mask.
     void SetMaskColor(Color color);
@@ -44,6 +44,8 @@ protected:
     // Destroys the mask and tells the closed callbacks.
     void FinishClose();
 
+    Signal<const std::any&> m_closedCallback;
+
 private:
     virtual Owner FrameOwner() const = 0;
     virtual void OnClick_Mask() = 0;
@@ -53,5 +55,4 @@ private:
     Ref<Node> mask;
     std::vector<Ref<UIShowHideBaseEffect>> showHideEffects;
     bool closing = false;
-    Signal<const std::any&> m_closedCallback;
 };

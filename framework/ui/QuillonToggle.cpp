@@ -10,14 +10,14 @@ void QuillonToggle::OnCreate() {
     toggle->onValueChanged.Add(this, &QuillonToggle::OnValueChange);
 }
 
-void QuillonToggle::Init(OnToggleClickEventHandler onClick, std::any inf, bool canSwitchOff) {
+void IQuillonToggle::Init(OnToggleClickEventHandler onClick, std::any inf, bool canSwitchOff) {
     OnClickEvent = std::move(onClick);
     Inf = std::move(inf);
     CanSwitchOff = canSwitchOff;
 }
 
-void QuillonToggle::Init(OnToggleClickEventHandler onClick, OnToggleClickWhileIsOnEventHandler onClickWhileOn,
-                         std::any inf, bool canSwitchOff) {
+void IQuillonToggle::Init(OnToggleClickEventHandler onClick, OnToggleClickWhileIsOnEventHandler onClickWhileOn,
+                          std::any inf, bool canSwitchOff) {
     Init(std::move(onClick), std::move(inf), canSwitchOff);
     OnClickWhileIsOnEvent = std::move(onClickWhileOn);
 }

@@ -11,7 +11,7 @@
 REGISTER_COMPONENT(ScrolNumberText, BaseComponent, ShowTime, AddTimes)
 
 void ScrolNumberText::OnCreate() {
-    if (!GetNode()->Find<Label>()) Console::Error("ScrolNumberText needs a Label on its node: " + GetNode()->Path());
+    if (!FindLabel()) Console::Error("ScrolNumberText needs a Label on its node: " + GetNode()->Path());
 }
 
 ScrolNumberText& ScrolNumberText::ScrolToNumber(double target, std::string prefix, std::string format) {
@@ -56,7 +56,13 @@ ScrolNumberText& ScrolNumberText::OnComplete(Handler<> handler) {
 }
 
 void ScrolNumberText::SetText(std::string text) {
-    if (const auto label = GetNode()->Find<Label>()) label->text = std::move(text);
+    if (FindLabel()) m_ScrollText->text = std::move(text);
+}
+
+// On demand, because an owner may set the text while the node is still hidden.
+bool ScrolNumberText::FindLabel() {
+    if (!m_ScrollText) m_ScrollText = GetNode()->Find<Label>();
+    return m_ScrollText != nullptr;
 }
 
 void ScrolNumberText::TestChange() {

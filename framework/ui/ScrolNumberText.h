@@ -4,6 +4,8 @@
 
 #include "framework/core/BaseComponent.h"
 
+class Label;
+
 // Counts the number in its node's label towards a new value in small steps. `format` is a number format of
 // TextFormat.h, such as "f0".
 class ScrolNumberText : public BaseComponent {
@@ -30,8 +32,11 @@ public:
 
 private:
     void OnCreate() override;
+    bool FindLabel();
     void Step(double step, const std::string& prefix, const std::string& format);
 
+    // The one label serves for plain and for rich text.
+    Ref<Label> m_ScrollText;
     double m_TargetNum = 0;
     double m_CurrentNum = 0;
     TimerHandle m_ScrollTimer;

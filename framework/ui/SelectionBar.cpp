@@ -4,6 +4,7 @@
 
 #include "engine/scene/Registration.h"
 #include "framework/core/TextFormat.h"
+#include "framework/ui/UIWidgets.h"
 
 REGISTER_COMPONENT(SelectionBarComponent, BaseComponent, UseContainer, selectScale, selectOffpos, expandDir, changeTime,
                    needCursor, spacing, baseSize)
@@ -80,7 +81,8 @@ std::pair<Vec2, Vec2> ISelectionBar::Arrange(int index) {
 
 void SelectionBar::Init(const std::any&) {
     std::vector<Item> items;
-    const int count = transform->FindChild("Btns")->ChildCount();
+    tranContainer = transform->FindChild("Btns");
+    const int count = tranContainer->ChildCount();
     if (count <= 1) btnContainer = Get<UIContainer>("Btns");
     for (int i = 0; !btnContainer && i < count; ++i) {
         const std::string path = "Btns/Template" + (i == 0 ? "" : Format(" ({0})", i));
@@ -88,6 +90,7 @@ void SelectionBar::Init(const std::any&) {
         if (!item) throw QuillonFrameworkException(transform->Path() + " has no item " + path);
         items.emplace_back(item);
     }
+    Get<TranUINode>("Cursor");
     InitParts(*transform, items);
 }
 

@@ -87,16 +87,25 @@ private:
     std::vector<Item> MakeItems(int count) final { return Refill<SelectionBarTemplate>(*btnContainer, count); }
 
     ObjectPtr<UIContainer> btnContainer;
+    Ref<Node> tranContainer;
+};
+
+class ISelectionBarComponent : public ISelectionBar {
+public:
+    // For its owner to call before anything else.
+    virtual void Init() = 0;
+
+protected:
+    ~ISelectionBarComponent() = default;
 };
 
 // The bar as a component.
-class SelectionBarComponent : public BaseComponent, public ISelectionBar {
+class SelectionBarComponent : public BaseComponent, public ISelectionBarComponent {
 public:
     // The items come from a UIContainerComponent on "Btns", instead of being there already.
     bool UseContainer = false;
 
-    // For its owner to call before anything else.
-    void Init();
+    void Init() override;
 
 private:
     Owner BarOwner() const final { return this; }

@@ -1,6 +1,7 @@
 #include "framework/ui/SelectionBarItem.h"
 
 #include "engine/scene/Registration.h"
+#include "framework/ui/UIWidgets.h"
 
 REGISTER_COMPONENT(SelectionBarTemplateComponent, BaseComponent, iconRect, btn_change)
 
@@ -39,7 +40,7 @@ void ISelectionBarTemplate::Reset() {
 
 // The listener ends with this object, so a recycled node answers only to its new item.
 void SelectionBarTemplate::Init(const std::any&) {
-    iconRect = transform->FindChild("Icon");
+    if (const auto icon = Get<UIImage>("Icon")) iconRect = icon->rectTransform();
     btn_change = transform->Get<Button>();
     btn_change->onClick.Add(this, [this] { OnBtn(); });
 }

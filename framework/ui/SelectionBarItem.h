@@ -71,8 +71,11 @@ protected:
     void OnDestroy() override { twns.CleanTweens(); }
 };
 
+// Both kinds of item offer their bar the same.
+using ISelectionBarTemplateComponent = ISelectionBarTemplate;
+
 // The item as a component.
-class SelectionBarTemplateComponent : public BaseComponent, public ISelectionBarTemplate {
+class SelectionBarTemplateComponent : public BaseComponent, public ISelectionBarTemplateComponent {
 public:
     Ref<Node> ItemNode() const override { return GetNode(); }
 

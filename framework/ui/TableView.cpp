@@ -2,12 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "engine/core/Console.h"
 #include "engine/scene/Registration.h"
 #include "framework/core/QuillonFrameworkException.h"
 
 REGISTER_COMPONENT(TableViewCell, Component)
 REGISTER_COMPONENT(TableView, Component, cellTemplate, lineCount, paddingUp, paddingDowm, spacingY, widthX)
+
+namespace {
+
+std::vector<int> Without(const std::vector<int>& all, const std::vector<int>& others) {
+    std::vector<int> rest;
+    std::ranges::set_difference(all, others, std::back_inserter(rest));
+    return rest;
+}
+
+}  // namespace
 
 void TableViewCell::SetListViewStatus(bool scrolls) {
     GetNode()->FindInParents<TableView>()->SetStatus(scrolls);
@@ -15,16 +27,21 @@ void TableViewCell::SetListViewStatus(bool scrolls) {
 
 void TableView::InitData(std::vector<std::any> items) {
     if (lineCount < 1) throw QuillonFrameworkException(GetNode()->Path() + ": lineCount must be at least 1");
-    Clear();
+    Clear(true);
     baseDatas = std::move(items);
+    cellCount = static_cast<int>(baseDatas.size());
 
     const auto scrollRect = GetNode()->Get<ScrollView>();
     scrollRect->horizontal = false;
     scrollRect->vertical = true;
     if (!contentRT) scrollRect->onValueChanged.Add(this, &TableView::OnScrollValueChanged);
+    viewportRT = GetNode();
     contentRT = scrollRect->content;
     contentRT->anchorMin.y = contentRT->anchorMax.y = contentRT->pivot.y = 1;
 
+    FixPadding();
+    FixSpacingX();
+    FixViewportOffset();
     CalcAndSetContentSize();
     OnScrollValueChanged();
 }
@@ -34,56 +51,65 @@ void TableView::Refresh() {
 }
 
 // The pooled cells stay, to serve the next list.
-void TableView::Clear() {
-    for (const auto& [index, cell] : cellRTDict) cell->GetNode()->Destroy();
+void TableView::Clear(bool destroy) {
+    for (const auto& [index, cell] : cellRTDict) {
+        cell->GetNode()->SetActive(false);
+        if (destroy) cell->GetNode()->Destroy();
+    }
+    if (!destroy) return;
     cellRTDict.clear();
+    oldIndexes.clear();
 }
 
 void TableView::CalcAndSetContentSize() {
     const auto rows = static_cast<float>(RowCount());
-    contentRT->sizeDelta.y = paddingUp + RowHeight() * rows + spacingY * (rows - 1) + paddingDowm;
+    contentWidth = paddingUp + RowHeight() * rows + spacingY * (rows - 1) + paddingDowm;
+    contentRT->sizeDelta.y = contentWidth;
 }
 
 void TableView::OnScrollValueChanged() {
-    const IndexRange shown = CalcIndexes();
-    DisAppearCells(shown);
-    if (AppearCells(shown)) CalcAndSetCellsSblingIndex();
+    CalcIndexes();
+    DisAppearCells();
+    AppearCells();
+    if (!appearIndexes.empty()) CalcAndSetCellsSblingIndex();
 }
 
-// The viewport counts as one row spacing larger at either end.
-TableView::IndexRange TableView::CalcIndexes() const {
-    const auto rowsWithin = [this](float hidden, float padding) {
-        if (hidden <= 0) return 0;
-        const float rows = std::floor((hidden - padding + spacingY) / std::max(RowHeight() + spacingY, 1.0f));
-        return std::clamp(static_cast<int>(rows), 0, RowCount());
-    };
+int TableView::RowsWithin(float length, float padding) const {
+    if (length <= 0) return 0;
+    const float rows = std::floor((length - padding + spacingY) / std::max(RowHeight() + spacingY, 1.0f));
+    return std::clamp(static_cast<int>(rows), 0, RowCount());
+}
+
+void TableView::CalcIndexes() {
     const float scrolled = contentRT->anchoredPosition.y;
-    const int above = rowsWithin(scrolled - spacingY, paddingUp);
-    const int below = rowsWithin(contentRT->sizeDelta.y - scrolled - (GetNode()->Size().y + spacingY), paddingDowm);
-    return {above * lineCount, std::min((RowCount() - below) * lineCount, static_cast<int>(baseDatas.size()))};
+    const int above = RowsWithin(scrolled - viewportOffsetUp, paddingUp);
+    const int below = RowsWithin(contentWidth - scrolled - (viewportRT->Size().y + viewportOffsetDowm), paddingDowm);
+    const int end = std::min((RowCount() - below) * lineCount, cellCount);
+
+    std::vector<int> newIndexes;
+    for (int index = above * lineCount; index < end; ++index) newIndexes.push_back(index);
+    appearIndexes = Without(newIndexes, oldIndexes);
+    disAppearIndexes = Without(oldIndexes, newIndexes);
+    oldIndexes = std::move(newIndexes);
 }
 
-void TableView::DisAppearCells(IndexRange shown) {
-    for (const auto& [index, cell] : std::map(cellRTDict)) {
-        if (index >= shown.first && index < shown.end) continue;
+void TableView::DisAppearCells() {
+    for (const int index : disAppearIndexes) {
+        const Ref<TableViewCell> cell = cellRTDict.at(index);
         cellRTDict.erase(index);
         cell->GetNode()->SetActive(false);
-        cell->ResetStatus();
         unUseCellRTStack.push_back(cell);
+        Console::Guarded([&cell] { cell->ResetStatus(); });
     }
 }
 
-bool TableView::AppearCells(IndexRange shown) {
-    bool any = false;
-    for (int index = shown.first; index < shown.end; ++index) {
-        if (cellRTDict.contains(index)) continue;
-        const Ref<TableViewCell> cell = GetOrCreateCell();
-        cellRTDict[index] = cell;
+// A cell that fails to show its item must not leave the rows after it without cells.
+void TableView::AppearCells() {
+    for (const int index : appearIndexes) {
+        const Ref<TableViewCell> cell = cellRTDict[index] = GetOrCreateCell();
         cell->GetNode()->anchoredPosition = CalcCellPos(index);
-        cell->SetData(baseDatas.at(index));
-        any = true;
+        Console::Guarded([&] { cell->SetData(baseDatas.at(index)); });
     }
-    return any;
 }
 
 void TableView::CalcAndSetCellsSblingIndex() {

@@ -42,32 +42,49 @@ public:
     // Turns scrolling on or off.
     void SetStatus(bool scrolls) { GetNode()->Get<ScrollView>()->vertical = scrolls; }
 
-private:
-    // From `first` up to but not including `end`.
-    struct IndexRange {
-        int first = 0;
-        int end = 0;
-    };
-
-    void InitData(std::vector<std::any> items);
-    void Clear();
-    void CalcAndSetContentSize();
+protected:
     void OnScrollValueChanged();
-    IndexRange CalcIndexes() const;
-    void DisAppearCells(IndexRange shown);
-    // Whether any did.
-    bool AppearCells(IndexRange shown);
+
+    // A subclass may fit the paddings and the columns to its size here. They run before each new list is laid out.
+    virtual void FixPadding() {}
+    virtual void FixSpacingX() {}
+    void FixViewportOffset() { viewportOffsetUp = viewportOffsetDowm = spacingY; }
+
+    void CalcAndSetContentSize();
+    void CalcIndexes();
+    void DisAppearCells();
+    void AppearCells();
     void CalcAndSetCellsSblingIndex();
-    Ref<TableViewCell> GetOrCreateCell();
     Vec2 CalcCellPos(int index) const;
 
-    int RowCount() const { return (static_cast<int>(baseDatas.size()) + lineCount - 1) / lineCount; }
+private:
+    void InitData(std::vector<std::any> items);
+    // Without `destroy` it only hides the cells, until their rows have left the view and come back.
+    void Clear(bool destroy);
+    Ref<TableViewCell> GetOrCreateCell();
+
+    int RowCount() const { return (cellCount + lineCount - 1) / lineCount; }
     float RowHeight() const { return cellTemplate->Size().y; }
+    // The whole rows in that length of content, counted from one of its ends.
+    int RowsWithin(float length, float padding) const;
 
     std::vector<std::any> baseDatas;
+    int cellCount = 0;
+    // Rows this near to the viewport count as in sight.
+    float viewportOffsetUp = 0;
+    float viewportOffsetDowm = 0;
+
     // Null until there is data.
     Ref<Node> contentRT;
+    Ref<Node> viewportRT;
+    // The content's length in the direction of scrolling.
+    float contentWidth = 0;
+
     // The cells on show, by the index of their item.
     std::map<int, Ref<TableViewCell>> cellRTDict;
     std::vector<Ref<TableViewCell>> unUseCellRTStack;
+    // All ascending: the items in sight, and those that the last pass brought into sight and took out of it.
+    std::vector<int> oldIndexes;
+    std::vector<int> appearIndexes;
+    std::vector<int> disAppearIndexes;
 };

@@ -60,8 +60,13 @@ private:
     std::vector<Entry> cacheObjs;
 };
 
+class UIContainer;
+class UIContainerComponent;
+using IUIContainer = ItemList<UIContainer, ObjectPtr, UINode>;
+using IUIContainerComponent = ItemList<UIContainerComponent, Ref, BaseComponent>;
+
 // The list as a UINode. Its items are UINodes, a fresh one each time a node is used.
-class UIContainer : public UINode, public ItemList<UIContainer, ObjectPtr, UINode> {
+class UIContainer : public UINode, public IUIContainer {
 public:
     void Init(const std::any&) override { shelf.Init(transform); }
 
@@ -74,12 +79,12 @@ public:
 };
 
 // The list as a component. Its items are components that the template carries.
-class UIContainerComponent : public BaseComponent, public ItemList<UIContainerComponent, Ref, BaseComponent> {
+class UIContainerComponent : public BaseComponent, public IUIContainerComponent {
 public:
     // For its owner to call before anything else.
     void Init() { shelf.Init(GetNode()); }
     // The template's node.
-    const Ref<Node>& TransformRect() const { return shelf.TemplateNode(); }
+    const Ref<Node>& TransformRect() const { return shelf.baseTemp(); }
 
     template <class T>
     static Ref<T> ItemFor(const Ref<Node>& node) {

@@ -2,11 +2,12 @@
 
 #include "engine/scene/Registration.h"
 #include "engine/ui/Canvas.h"
+#include "framework/services/utility/UiLayout.h"
 
 REGISTER_COMPONENT(UIMask, Component)
 
 void UIMask::FadeIn(float seconds) {
-    GetNode()->GetOrAdd<CanvasGroup>()->alpha = 0;
+    Corvane::Utility::UiLayout::SetAlpha(GetNode(), 0);
     FadeTo(1, seconds);
 }
 

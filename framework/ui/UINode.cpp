@@ -8,7 +8,7 @@ void UINode::Bind(const Ref<Node>& node, const std::any& param) {
     Init(param);
 }
 
-void UINode::SetActive(bool active) {
+void IUINode::SetActive(bool active) {
     if (ActiveSelf() == active) return;
     transform->SetActive(active);
     if (active) {

@@ -7,18 +7,35 @@
 #include "framework/core/BaseObject.h"
 #include "framework/core/QuillonFrameworkException.h"
 
-// A plain object that drives one node, and binds further such objects to the node's descendants.
-class UINode : public SceneObject {
+// What drives one node.
+class IUINode {
 public:
     Ref<Node> transform;
 
-    // Ties it to the node, so that Get finds it there and it ends with the node, and runs Init. Whatever was bound
-    // there before is destroyed.
-    void Bind(const Ref<Node>& node, const std::any& param = {});
+    // A node is its own object and its own rectangle.
+    const Ref<Node>& engineObject() const { return transform; }
+    const Ref<Node>& rectTransform() const { return transform; }
 
     bool ActiveSelf() const { return transform->ActiveSelf(); }
     // Runs OnShow or OnHide on a real change.
     void SetActive(bool active);
+
+    virtual void Init(const std::any& /*param*/) {}
+    // Destroys the node, and this with it.
+    virtual void Close() = 0;
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+
+protected:
+    ~IUINode() = default;
+};
+
+// A plain object that drives one node, and binds further such objects to the node's descendants.
+class UINode : public SceneObject, public IUINode {
+public:
+    // Ties it to the node, so that Get finds it there and it ends with the node, and runs Init. Whatever was bound
+    // there before is destroyed.
+    void Bind(const Ref<Node>& node, const std::any& param = {});
 
     // What is bound to the descendant at that path, binding a plain UINode if nothing is; null for a wrong path.
     ObjectPtr<UINode> Get(std::string_view path, const std::any& param = {}) { return GetAs<UINode>(path, param); }
@@ -28,11 +45,7 @@ public:
         return GetAs<T>(path, param);
     }
 
-    virtual void Init(const std::any& /*param*/) {}
-    // Destroys the node, and this with it.
-    virtual void Close();
-    virtual void OnShow() {}
-    virtual void OnHide() {}
+    void Close() override;
 
 private:
     static std::shared_ptr<UINode> BoundTo(const Node& node);

@@ -5,9 +5,21 @@
 #include "framework/ui/PanelFrame.h"
 #include "framework/ui/UINode.h"
 
+// The frame of a plain panel object. It has one closed callback, which a later one replaces.
+class IUIObject : public PanelFrame {
+public:
+    void InitClosedCallback(ClosedCallback closedCallback) final {
+        m_closedCallback.Clear();
+        PanelFrame::InitClosedCallback(std::move(closedCallback));
+    }
+
+protected:
+    ~IUIObject() = default;
+};
+
 // A whole panel as a plain object. A subclass names its template in a UITemplateAttribute and is opened with
 // IUIManager::Create<T>. See PanelFrame for the mask and the result.
-class UIObject : public UINode, public PanelFrame {
+class UIObject : public UINode, public IUIObject {
 public:
     // Only a panel whose Init runs this one plays its close effects.
     void Init(const std::any& param) override;

@@ -15,8 +15,10 @@ void RunGuarded(const Action& step) {
     }
 }
 
+BaseService::BaseService(int id) : m_serviceID(id), m_svcmgr(ServiceManager::Instance()) {}
+
 BaseService& BaseService::Target(int id) {
-    return id == 0 || id == m_serviceID ? *this : ServiceManager::Instance().Require(id);
+    return id == 0 || id == m_serviceID ? *this : m_svcmgr.Require(id);
 }
 
 void BaseService::WorkProc() {

@@ -9,6 +9,8 @@
 
 namespace Corvane {
 
+class ServiceManager;
+
 struct ServiceID {
     static constexpr int Game = 1;
     static constexpr int Network = 2;
@@ -21,7 +23,7 @@ void RunGuarded(const Action& step);
 // only post events to it.
 class BaseService : public IEventOperation {
 public:
-    explicit BaseService(int id) : m_serviceID(id) {}
+    explicit BaseService(int id);
     virtual ~BaseService() = default;
 
     virtual void Init() = 0;
@@ -66,6 +68,7 @@ private:
     int m_serviceID;
     Corvane::EventLoop m_eventLoop;
     UpdateLoop m_updloop;
+    ServiceManager& m_svcmgr;
     std::thread m_thread;
 };
 

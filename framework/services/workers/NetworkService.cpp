@@ -5,9 +5,11 @@ namespace Corvane {
 void NetworkService::RunLoop() {
     using Stopwatch = std::chrono::steady_clock;
     constexpr std::chrono::milliseconds kEventBudget{5};
-    for (auto start = Stopwatch::now(); RunPass(start + kEventBudget); start = Stopwatch::now()) {
-        if (Stopwatch::now() - start < kPassSleep) std::this_thread::sleep_for(kPassSleep);
-        deltaTime = std::chrono::duration<float>(Stopwatch::now() - start).count();
+    while (true) {
+        m_stopWatch = Stopwatch::now();
+        if (!RunPass(m_stopWatch + kEventBudget)) return;
+        if (Stopwatch::now() - m_stopWatch < kPassSleep) std::this_thread::sleep_for(kPassSleep);
+        deltaTime = std::chrono::duration<float>(Stopwatch::now() - m_stopWatch).count();
     }
 }
 

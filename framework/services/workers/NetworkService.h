@@ -19,6 +19,8 @@ private:
     void OnCloseService() override;
 
     Ref<NetworkManager> m_networkMgr;
+    // When the current pass began.
+    std::chrono::steady_clock::time_point m_stopWatch;
 };
 
 }  // namespace Corvane

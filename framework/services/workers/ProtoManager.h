@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/services/workers/ClassName.h"
+#include "framework/core/ClassName.h"
 #include "framework/services/workers/ProtoTransformTool.h"
 #include "framework/services/workers/ServiceObject.h"
 

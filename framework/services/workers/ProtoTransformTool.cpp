@@ -1,6 +1,6 @@
 #include "framework/services/workers/ProtoTransformTool.h"
 
-#include "framework/services/workers/ClassName.h"
+#include "framework/core/ClassName.h"
 
 namespace Corvane {
 

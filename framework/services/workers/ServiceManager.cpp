@@ -1,8 +1,8 @@
 #include "framework/services/workers/ServiceManager.h"
 
+#include "framework/core/ClassName.h"
 #include "framework/core/Log.h"
 #include "framework/core/QuillonFrameworkException.h"
-#include "framework/services/workers/ClassName.h"
 #include "framework/services/workers/NetworkService.h"
 #include "framework/services/workers/ServiceEvents.h"
 

@@ -14,6 +14,7 @@
 #include "framework/core/ObjectPoolManager.h"
 #include "framework/core/SceneSingleton.h"
 #include "framework/core/UniformScene.h"
+#include "framework/services/ProcedureController.h"
 #include "framework/ui/UIManager.h"
 #include "tests/support/Test.h"
 
@@ -89,6 +90,7 @@ TEST(SceneController, AChangeEndsWhatBelongsToTheSceneAndKeepsTheRest) {
     keeper->AddEvent<Ping>([&] { ++pings; });
     keeper->PostEvent(Ping{});
     keeper->StartRoutine(CountFrames(&routineFrames));
+    ProcedureController().Excute(CountFrames(&routineFrames));
     keeper->StartTimer([&] { ++ticks; }, 0);
     GI::PoolMgr().CreatePool("coins", Node::Create("coin"), 2);
     GI::UIMgr().AddPanelCount(3);
@@ -125,6 +127,20 @@ TEST(SceneController, APreloadedSceneWaitsForChangeScene) {
     GI::SceneCtrl().ChangeScene(*operation);
     test::RunFrames();
     EXPECT_EQ(GI::SceneCtrl().CurSceneName(), "GameScene");
+}
+
+TEST(SceneController, ABackgroundLoadEndsTheSceneAtOnceAndAnUnloadLeavesItsObject) {
+    StartInLoadScene();
+    const auto loading = GI::SceneCtrl().LoadSceneAsync(SceneClass::Of<GameScene>());
+    EXPECT_TRUE(SceneController::Scene().IsDestroyed());
+    ASSERT_TRUE(test::RunUntil([&] { return loading->done; }, 1));
+    EXPECT_EQ(GI::SceneCtrl().CurSceneName(), "GameScene");
+
+    const auto unloading = GI::SceneCtrl().UnLoadScene(SceneClass::Of<GameScene>());
+    ASSERT_TRUE(test::RunUntil([&] { return unloading->done; }, 1));
+    EXPECT_FALSE(Scenes::FindActive("Canvas"));
+    EXPECT_TRUE(GameManager::Instance());
+    EXPECT_FALSE(SceneController::Scene().IsDestroyed());
 }
 
 TEST(SceneController, RefusesASceneNamedLikeAClassThatIsNoScene) {

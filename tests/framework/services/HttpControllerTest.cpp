@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/data/Files.h"
+#include "engine/data/Zip.h"
 #include "engine/resources/Resources.h"
 #include "framework/services/AssetsManager.h"
 #include "framework/services/DataAnalytics.h"
@@ -95,6 +96,15 @@ TEST_F(Http, APlainPostIsUnsignedAndAFailedGetIsOnlyLogged) {
     server.SetReply({404});
     Finish(http.GetText(server.Url(), [](const std::string&) { ADD_FAILURE(); }));
     EXPECT_EQ(test::Logged("HTTP status 404"), 1);
+}
+
+TEST_F(Http, APictureArrivesAsATexture) {
+    server.SetReply(
+        {200, Zip::ReadEntry(*Resources::FindFile("Archives/package.zip"), "assets/Icons/sword.png").value()});
+    Sprite picture;
+    Finish(http.GetTexture(server.Url(), [&](Sprite texture) { picture = texture; }));
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture.Size().x, 0);
 }
 
 TEST_F(Http, ABundleIsDownloadedOnceAndAFailedDownloadIsNotKept) {

@@ -1,9 +1,12 @@
+#include "engine/data/Zip.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/services/Language.h"
 #include "framework/services/LanguageConfig.h"
 #include "framework/services/LanguageManager.h"
 #include "framework/services/SpriteManager.h"
+#include "framework/ui/UIWidgets.h"
 #include "tests/support/Test.h"
 
 namespace {
@@ -53,6 +56,11 @@ TEST(Language, WidgetsShowTheSupportedLanguageAndFollowAChange) {
     LanguageManager::Instance().SendChangedEvent(SystemLanguage::French, false);
     EXPECT_EQ(known->text, "Oui");
     EXPECT_EQ(frame->sprite.Name(), "epic");
+
+    const auto text = BaseObject::Make<UIText>();
+    text->Bind(root->FindChild("unknown"));
+    text->SetText("yes");
+    EXPECT_EQ(text->GetText(), "Oui");
 }
 
 TEST(SpriteManager, AnAtlasRegistersItsSpritesOnceUntilItIsRemoved) {
@@ -65,6 +73,21 @@ TEST(SpriteManager, AnAtlasRegistersItsSpritesOnceUntilItIsRemoved) {
 
     EXPECT_EQ(sprites.LoadAtlas("Atlas/absent"), nullptr);
     EXPECT_EQ(test::Logged("this atlas not exit:Atlas/absent"), 1);
+}
+
+TEST(SpriteManager, ABundleServesAtlasesAndSingleSprites) {
+    const auto picture = Zip::ReadEntry(*Resources::FindFile("Archives/package.zip"), "assets/Icons/sword.png");
+    test::WriteContent("AssetBundles/icons/Weapons/sword.png", picture.value());
+    ISpriteManager& sprites = SpriteManager::Instance();
+    ASSERT_TRUE(sprites.LoadAtlas("icons", "Weapons"));
+    sprites.RemoveAtlas("Weapons");
+    EXPECT_TRUE(sprites.GetSprite("sword"));
+    sprites.RemoveAtlas("icons", "Weapons");
+    EXPECT_FALSE(sprites.GetSprite("sword"));
+
+    EXPECT_TRUE(sprites.LoadSprite("icons", "Weapons/sword.png"));
+    EXPECT_TRUE(sprites.GetSprite("sword.png"));
+    EXPECT_THROW(sprites.LoadAtlas("absent", "Weapons"), QuillonFrameworkException);
 }
 
 TEST(SpriteManager, AMissingSpriteStillTakesItsName) {

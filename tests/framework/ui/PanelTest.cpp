@@ -184,6 +184,7 @@ TEST_F(PanelTest, ATypedPanelIsOpenOnceAndItsGiftCirclesUntilItCloses) {
           </Node>
         </Node>)");
     const auto gift = GI::UIMgr().Create<Gift>({}, Block, nullptr, NoteResult());
+    gift->InitClosedCallback(NoteResult());  // replaces the first, so the result is noted once
     test::ExpectError("重复控件创建请使用UINode");
     EXPECT_THROW(GI::UIMgr().Create<Gift>(), QuillonFrameworkException);
     for (const float x : {-300.0f, 300.0f, -300.0f}) {

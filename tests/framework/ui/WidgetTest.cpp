@@ -84,6 +84,16 @@ TEST_F(WidgetTest, AGrayButtonGreysItsOwnAndItsChildrensImagesWhileItIsOff) {
     EXPECT_THAT(trace, ElementsAre("tap"));
 }
 
+TEST_F(WidgetTest, WithoutItsMaterialAGrayButtonWarnsAndStillSwitchesOff) {
+    test::WriteContent("Resources/GrayTexture.json", "");
+    const auto node =
+        test::Build(R"(<Button name="buy" size="200 200"><Image/><GrayButton/><ClickAudio type="Close"/></Button>)");
+    node->Get<GrayButton>()->SetInteractable(false);
+    EXPECT_FALSE(node->Get<Button>()->interactable);
+    EXPECT_FALSE(node->Get<Image>()->greyscale);
+    EXPECT_EQ(test::Logged("garyMaterial is null"), 1);
+}
+
 TEST_F(WidgetTest, RotationFloatTurnsByTimeAndBobsByFrame) {
     const auto node = test::Build(R"(<Node name="gem" at="0 50"><RotationFloat isFloat="true"/></Node>)");
     test::RunFrames(60);
