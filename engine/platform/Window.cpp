@@ -81,6 +81,8 @@ void Window::HandleEvents(int waitMilliseconds) {
     SDL_Event event;
     for (int got = SDL_WaitEventTimeout(&event, waitMilliseconds); got; got = SDL_PollEvent(&event)) {
         Console::Guarded([&] { Handle(event); });
+        // A frame must see a press before its release, or it would take the press for one on what the tap has opened.
+        if (event.type == SDL_MOUSEBUTTONDOWN) break;
     }
 }
 

@@ -82,7 +82,9 @@ TEST(Window, ARealMouseAndKeyboardWorkTheGallery) {
     const auto start = [&] {
         test::LoadScene("Gallery");
         test::Visible("Gallery")->Attach(std::make_unique<LifeRecorder>(events));
-        test::Visible("ok")->Get<Button>()->onClick.Add(Owner::Forever(), [=] { record("click"); });
+        test::Visible("ok")->Get<Button>()->onClick.Add(Owner::Forever(), [=] {
+            record(Pointer::PressedThisFrame() ? "click before a frame saw its press" : "click");
+        });
         test::Visible("field")->Get<InputField>()->onEndEdit.Add(Owner::Forever(), record);
         Xdotool("windowmove 0 0 windowsize --sync 800 780 windowfocus --sync sleep 0.5" + MoveTo("ok") + " click 1" +
                 MoveTo("field") + " click 1 key --window 0 a b x BackSpace Return" + MoveTo("list") +

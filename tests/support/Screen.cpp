@@ -161,9 +161,10 @@ void Tap(const Ref<Node>& node) {
     TapAt(AimOrThrow(node));
 }
 
-// Both at once, so that a moving target cannot slip away between them.
+// As with the window, a frame passes between the press and the release.
 void TapAt(Vec2 position) {
     Pointer::Press(position);
+    RunFrames();
     Pointer::Release(position);
     RunFrames(2);
 }

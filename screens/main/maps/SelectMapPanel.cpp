@@ -43,9 +43,7 @@ void SelectMapPanel::OnCreate() {
 }
 
 void SelectMapPanel::OnFrame() {
-    // A tap so quick that it fits into one frame must not hide the bubble that it has just brought up.
-    if (showLevel != kNoLevel && Pointer::PressedThisFrame() && !isBubbleNew) HideEquip();
-    isBubbleNew = false;
+    if (showLevel != kNoLevel && Pointer::PressedThisFrame()) HideEquip();
 }
 
 void SelectMapPanel::Oninit(bool firstTab) {
@@ -87,7 +85,6 @@ void SelectMapPanel::ShowEquip(const MapEquipItem& item) {
     if (showLevel == item.GetLevel() && showEquipConfig == item.GetEquipConfig()) return HideEquip();
     showLevel = item.GetLevel();
     showEquipConfig = item.GetEquipConfig();
-    isBubbleNew = true;
 
     std::string typeName{EnumName(showEquipConfig->equipType)};
     std::ranges::replace(typeName, '_', ' ');

@@ -52,7 +52,5 @@ private:
     // The drop whose bubble is shown.
     int showLevel = kNoLevel;
     const EquipConfig* showEquipConfig = nullptr;
-    // The bubble came up since the last frame.
-    bool isBubbleNew = false;
     bool isShowSmallLevel = true;
 };

@@ -1,7 +1,6 @@
 #include "screens/main/rewards/NormalRewardPanel_2.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/scene/Registration.h"
 
@@ -15,8 +14,6 @@ void NormalRewardPanel_2::Init(const std::any& param) {
 }
 
 void NormalRewardPanel_2::OnFrame() {
-    // A quick tap presses and releases within one frame, so the first frame's press is the one that opened it.
-    if (std::exchange(justOpened, false)) return;
     if (!isShowOver && Pointer::PressedThisFrame()) isWillClose = true;
 }
 

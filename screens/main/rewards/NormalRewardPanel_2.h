@@ -18,5 +18,4 @@ private:
 
     // A press came during the show.
     bool isWillClose = false;
-    bool justOpened = true;
 };

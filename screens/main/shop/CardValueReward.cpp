@@ -13,7 +13,6 @@ REGISTER_COMPONENT(ValueRewardItem, Component, extraSprite, iconImage, valueText
 
 void CardValueReward::SetData(const std::vector<EquipCtrl::ShopCardReward>& rows) {
     GetNode()->SetActive(true);
-    justShown = true;
     for (int i = 0; i < itemParent->ChildCount(); ++i) {
         const Ref<Node> line = itemParent->Child(i);
         line->SetActive(i < std::ssize(rows));
@@ -22,9 +21,7 @@ void CardValueReward::SetData(const std::vector<EquipCtrl::ShopCardReward>& rows
 }
 
 void CardValueReward::OnFrame() {
-    // A quick tap presses and releases within one frame, and its own press must not hide what its release showed.
-    if (Pointer::PressedThisFrame() && !justShown) GetNode()->SetActive(false);
-    justShown = false;
+    if (Pointer::PressedThisFrame()) GetNode()->SetActive(false);
 }
 
 void ValueRewardItem::SetData(ItemType kind, int amount) {

@@ -19,8 +19,6 @@ public:
 
 private:
     void OnFrame() override;
-
-    bool justShown = false;
 };
 
 // A line of that tooltip.

@@ -101,7 +101,6 @@ TEST_F(RewardPopUps, TheLightOneWaitsForATapAndRemembersAnEarlyOne) {
 
     Open("RewardPanel_2", RewardAndCallBack{Equipment(9), onCollect});
     EXPECT_EQ(Visible("diImage")->LocalPosition().y, underOneRow - 420);
-    RunFrames();
     TapAt({});
     RunSeconds(0.42f);
     game.Shot("reward-nine");
