@@ -26,7 +26,7 @@ bool Holds(const std::vector<const EquipConfig*>& configs, const EquipConfig* co
 }  // namespace
 
 const EquipCtrl& EquipCtrl::Instance() {
-    static const EquipCtrl instance;
+    static EquipCtrl instance;
     return instance;
 }
 

@@ -11,6 +11,7 @@ REGISTER_COMPONENT(PlanItem, Component, roleSkeleton, nameText)
 
 void PlanItem::SetStatu(const Ref<PlanPanel>& panel, int index, RoleType hero) {
     planPanel = panel;
+    canvasRec = panel->GetNode();
     roleIndex = index;
     roleType = hero;
     ShowHero(hero);
@@ -24,13 +25,13 @@ void PlanItem::ShowHero(RoleType hero) {
 void PlanItem::OnBeginDrag(const PointerEvent& event) {
     isDrag = true;
     // As the panel's last child it is drawn over every position.
-    GetNode()->SetParent(planPanel->GetNode(), Node::Keep::World);
+    GetNode()->SetParent(canvasRec, Node::Keep::World);
     anchoredPosition = GetNode()->anchoredPosition;
-    mousePos = planPanel->GetNode()->CanvasToLocal(event.pressPosition);
+    mousePos = canvasRec->CanvasToLocal(event.pressPosition);
 }
 
 void PlanItem::OnDrag(const PointerEvent& event) {
-    GetNode()->anchoredPosition = planPanel->GetNode()->CanvasToLocal(event.position) - mousePos + anchoredPosition;
+    GetNode()->anchoredPosition = canvasRec->CanvasToLocal(event.position) - mousePos + anchoredPosition;
 }
 
 void PlanItem::OnEndDrag(const PointerEvent&) {

@@ -29,7 +29,8 @@ public:
 private:
     Ref<PlanPanel> planPanel;
     bool isDrag = false;
-    // Of the token and of the pointer when the drag began, in the panel's space.
+    // The rectangle that a dragged token hangs in, and where in it the token and the pointer were when the drag began.
+    Ref<Node> canvasRec;
     Vec2 anchoredPosition;
     Vec2 mousePos;
 };

@@ -49,9 +49,9 @@ void BaseListView2::Clear(bool destroy) {
     }
     if (destroy) {
         for (const Ref<Node>& cell : unUseCellRTStack) cell->Destroy();
+        unUseCellRTStack.clear();
     }
     cellRTDict.clear();
-    unUseCellRTStack.clear();
     for (auto* indexes : {&oldIndexes, &newIndexes, &appearIndexes, &disAppearIndexes}) indexes->clear();
 }
 
@@ -123,7 +123,9 @@ void BaseListView2::AppearCells() {
 
 void BaseListView2::CalcAndSetCellsSblingIndex() {
     if (appearIndexes.empty()) return;
-    for (const auto& [index, cell] : cellRTDict) cell->SetAsLastSibling();
+    cellRTListForSort.assign(cellRTDict.begin(), cellRTDict.end());
+    std::ranges::sort(cellRTListForSort, {}, &IndexedCell::first);
+    for (const auto& [index, cell] : cellRTListForSort) cell->SetAsLastSibling();
 }
 
 Ref<Node> BaseListView2::GetOrCreateCell() {

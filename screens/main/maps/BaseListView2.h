@@ -1,7 +1,8 @@
 #pragma once
 
 #include <any>
-#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -19,7 +20,7 @@ public:
     }
     // Shows the entries where the list is scrolled to. It must have been called before the component starts.
     void SetData(std::vector<std::any> datas);
-    // Forgets every cell, after destroying it or only hiding it.
+    // Destroys every cell, or only hides and parks those in view.
     void Clear(bool destroy);
     // The cells that came into view when the list last moved or was filled, in the order of their entries.
     std::vector<Ref<Node>> CurShowItem() const;
@@ -42,6 +43,8 @@ public:
     float widthX = 100;
 
 private:
+    using IndexedCell = std::pair<int, Ref<Node>>;
+
     void OnStart() override;
     void Rebuild(std::vector<std::any> datas);
     void CalcAndSetContentSize();
@@ -70,9 +73,10 @@ private:
     float viewportOffsetDowm = 0;
 
     // The cells in view by their entry's index, and the parked ones.
-    std::map<int, Ref<Node>> cellRTDict;
+    std::unordered_map<int, Ref<Node>> cellRTDict;
     std::vector<Ref<Node>> unUseCellRTStack;
-    // Ascending indexes. They are members so that scrolling allocates nothing.
+    // These are members so that scrolling reuses their memory. The indexes ascend.
+    std::vector<IndexedCell> cellRTListForSort;
     std::vector<int> oldIndexes;
     std::vector<int> newIndexes;
     std::vector<int> appearIndexes;

@@ -51,9 +51,10 @@ void SelectMapLevelItem::SetData(const std::any& data) {
 void SelectMapLevelItem::UpdateData() {
     const MonsterConfigCtrl& tables = MonsterConfigCtrl::Instance();
     const auto& map = tables.GetMonsterMapData().at(levelIndex);
+    score = tables.GetLevelScore(levelIndex);
     levelNumText->text = std::to_string(MapNumber());
     levelNameText->text = map.levelName;
-    scoreText->text = Format("Suggested Score : <color=#ca0823>{0}</color>", tables.GetLevelScore(levelIndex));
+    scoreText->text = Format("Suggested Score : <color=#ca0823>{0}</color>", score);
     ShowDrops();
 
     landImage->sprite = landSprites.at(map.mapIndex - 1);

@@ -53,6 +53,7 @@ private:
 
     std::vector<Ref<MapEquipItem>> showEquipList;
     int levelIndex = 0;
+    int score = 0;
     int needTickets = 0;
     Handler<int> clickCallBack;
     MapEquipItem::CallBack showEquipCallBack;

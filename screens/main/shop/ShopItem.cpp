@@ -97,8 +97,7 @@ void ShopItem::ClickBuyBtn() {
     Local().shopItemStatus.at(itemIndex) = 1;
     ShowSoldState();
 
-    const bool shards = bagItemData.itemType == ItemType::skillDebrisNum;
-    const auto rewards = shards ? ShopStock::Shards(bagItemData.Count()) : std::vector{bagItemData};
+    const std::vector<BagItemData> rewards = ShopStock::Unpack(bagItemData);
     GameModel::Instance().AddPlayerItem(rewards);
     Checkout::ShowRewards(rewards);
     UploadPurchase();

@@ -42,6 +42,10 @@ std::vector<BagItemData> ShopStock::Shards(int count) {
     return GameModel::GetNewSkillDebrisDatas(count, kMostShardKinds, GameModel::Instance().GetCurRoleSkillIndexs());
 }
 
+std::vector<BagItemData> ShopStock::Unpack(const BagItemData& item) {
+    return item.itemType == ItemType::skillDebrisNum ? Shards(item.Count()) : std::vector{item};
+}
+
 EquipRarity ShopStock::Settle(EquipRarity rolled) const {
     return rolled == EquipRarity::mythic && mythic.empty() ? EquipRarity::legendary : rolled;
 }

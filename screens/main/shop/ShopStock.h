@@ -16,6 +16,8 @@ public:
     static EquipRarity RarityAt(const std::vector<float>& sums, float roll, EquipRarity beyond);
     // Shards spread over a few skills of the owned heroes.
     static std::vector<BagItemData> Shards(int count);
+    // What is granted for an item: the shards of a bundle, or else the item itself.
+    static std::vector<BagItemData> Unpack(const BagItemData& item);
 
     // A mythic roll becomes legendary where nothing can be mythic.
     EquipRarity Settle(EquipRarity rolled) const;

@@ -7,14 +7,14 @@
 #include "engine/scene/Registration.h"
 #include "engine/ui/Button.h"
 #include "framework/core/TextFormat.h"
-#include "framework/ui/UIManager.h"
 #include "game/data/GameEvents.h"
 #include "game/data/StaticData.h"
 #include "game/data/equipment/EquipCtrl.h"
-#include "game/data/rewards/PanelArguments.h"
 #include "game/model/GameModel.h"
 #include "game/model/ModelAccess.h"
 #include "game/model/PendingRewards.h"
+#include "screens/main/shop/Checkout.h"
+#include "screens/main/shop/ShopStock.h"
 #include "screens/main/signin/SignItem1.h"
 #include "screens/main/signin/SignItem2.h"
 
@@ -26,7 +26,6 @@ namespace {
 
 // By the number of days signed. The bar meets the three chests at 0.11, 0.5 and 0.89.
 constexpr std::array kBarFills{0.0f, 0.03666667f, 0.07333334f, 0.11f, 0.305f, 0.5f, 0.695f, 1.0f};
-constexpr int kMostShardKinds = 5;
 
 int SignedDays() {
     return static_cast<int>(Player().signDates.size());
@@ -44,11 +43,7 @@ struct SignIn {
 SignIn TodaysSignIn() {
     const GameModel& model = GameModel::Instance();
     const BagItemData reward = model.GetSignReward(SignedDays());
-    GameModel::Items items{reward};
-    if (reward.itemType == ItemType::skillDebrisNum) {
-        items = GameModel::GetNewSkillDebrisDatas(reward.Count(), kMostShardKinds, model.GetCurRoleSkillIndexs());
-    }
-    return {SignedDays(), model.GetDataTimeToDay(), reward, std::move(items)};
+    return {SignedDays(), model.GetDataTimeToDay(), reward, ShopStock::Unpack(reward)};
 }
 
 void Grant(const SignIn& signIn) {
@@ -75,10 +70,6 @@ EquipPtr DrawMythic() {
     if (configs.empty()) return nullptr;
     const EquipConfig& drawn = *configs.at(Random::Range(0, static_cast<int>(configs.size())));
     return EquipCtrl::Instance().GetNewEquip(drawn.spriteName, EquipRarity::mythic);
-}
-
-void ShowReward(GameModel::Items items, RewardCallBack onCollect) {
-    GI::UIMgr().Create("Prefabs/Panel/RewardPanel_2", RewardAndCallBack{std::move(items), std::move(onCollect)});
 }
 
 }  // namespace
@@ -124,10 +115,10 @@ void SignCtrl::ClickSignBtn1() {
 
     const SignIn signIn = TodaysSignIn();
     const PendingReward grant = PendingRewards::Add([signIn] { Grant(signIn); });
-    ShowReward(signIn.items, {Owner::Forever(), [grant, panel = Ref<SignCtrl>(this)](const std::any&) {
-                                  grant.Collect();
-                                  if (panel) panel->ShowSigned();
-                              }});
+    Checkout::ShowRewards(signIn.items, {Owner::Forever(), [grant, panel = Ref<SignCtrl>(this)](const std::any&) {
+                                             grant.Collect();
+                                             if (panel) panel->ShowSigned();
+                                         }});
 }
 
 void SignCtrl::ShowSigned() {
@@ -145,5 +136,5 @@ void SignCtrl::ClickSignBtn2(int chestIndex) {
     const GameModel::Items items{{ItemType::equip, equip}};
     Player().hadSignReward2StatuList.at(chestIndex) = 1;
     GameModel::Instance().AddPlayerItem(items);
-    ShowReward(items, {this, [this](const std::any&) { UpdateItem2(); }});
+    Checkout::ShowRewards(items, {this, [this](const std::any&) { UpdateItem2(); }});
 }

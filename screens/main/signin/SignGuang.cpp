@@ -3,7 +3,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/ui/Image.h"
 
-REGISTER_COMPONENT(SignGuang, Component, iconImage, image1Time)
+REGISTER_COMPONENT(SignGuang, Component, iconImage, image1Time, iconScale)
 
 void SignGuang::OnCreate() {
     baseColor = iconImage->color;

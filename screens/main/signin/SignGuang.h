@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
@@ -10,6 +11,8 @@ public:
 
     Ref<Image> iconImage;
     float image1Time = 0.5f;
+    // A template may set it, but the glow only fades.
+    Vec2 iconScale{1.1f, 1.1f};
 
 private:
     void OnCreate() override;

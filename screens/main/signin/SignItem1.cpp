@@ -46,3 +46,7 @@ void SignItem1::StartTween(bool up) {
 void SignItem1::UpdateStatus(int state) {
     for (int look = 0; look < ShowStatus->ChildCount(); ++look) ShowStatus->Child(look)->SetActive(look == state);
 }
+
+void SignItem1::ClickSignBtn() {
+    if (ShowStatus->Child(kSignNow)->ActiveSelf()) signCallBack();
+}

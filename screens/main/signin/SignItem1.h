@@ -18,7 +18,8 @@ public:
     void SetData(int dayIndex, Handler<> callBack);
     void StartTween(bool up);
     void UpdateStatus(int state);
-    void ClickSignBtn() { signCallBack(); }
+    // Only the day that can be signed answers.
+    void ClickSignBtn();
 
     std::vector<Ref<Label>> numTexts;
     Ref<Image> iconImage;

@@ -90,6 +90,18 @@ TEST_F(Formation, ADropOnNoUsablePlacePutsTheTokenBack) {
     }
 }
 
+TEST_F(Formation, EmptyPlacesInTheStoredRowsAreSkipped) {
+    Open(MidPlayer);
+    TapAndSettle("PlanPanel/closeBtn");
+    Game::Local().roleTypes2 = {none, Soldier};
+    Game::Local().roleTypes1 = {Archer, none, Priest};
+    TapAndSettle("planBtn");
+    EXPECT_THAT(TokensIn("positions"), ElementsAre(Soldier, Archer, Priest));
+    TapAndSettle("tureBtn");
+    EXPECT_THAT(Game::Local().roleTypes2, ElementsAre(Soldier, Archer));
+    EXPECT_THAT(Game::Local().roleTypes1, ElementsAre(Priest));
+}
+
 TEST_F(Formation, AHeroWhoJoinsWhileItIsOpenKeepsHisPlace) {
     Open(MidPlayer);
     GameModel::Instance().roleTypes1().push_back(Mage);

@@ -5,6 +5,7 @@
 #include "screens/main/maps/SelectMapLevelItem.h"
 #include "tests/harness/Dialogs.h"
 #include "tests/harness/Game.h"
+#include "tests/journeys/shop/Shopping.h"
 
 namespace {
 
@@ -91,12 +92,18 @@ TEST_F(MapSelection, TooFewTicketsOfferTheAdvertWhileThereAreAny) {
     Open(MidPlayer, 8, [](DataManager& data) {
         data.playerData.tickets = 0;
         data.localData.levelFreeCount.at(6) = 0;
+        data.localData.freeADTickets = 14;
     });
     TapAndSettle("row[0]/startBtn");
-    Game::Local().freeADTickets = 15;
     TapAndSettle("GetTicketsPanel/closeBtn");
+    TapAndSettle("ticketsADBtn");
+    shopping::WatchAdvert("GetTicketsPanel/getBtn");
+    shopping::CollectRewards();
+    EXPECT_EQ(TextOf("SelectMapPanel/balance"), "2");
+    EXPECT_EQ(game.Records("adcrypt").size(), 1u);
     EXPECT_FALSE(FindVisible("ticketsADBtn"));
 
+    Game::Player().tickets = 0;
     TapAndSettle("row[0]/startBtn");
     EXPECT_FALSE(FindVisible("GetTicketsPanel"));
     EXPECT_TRUE(FindVisible("SelectMapPanel"));
@@ -107,7 +114,8 @@ TEST_F(MapSelection, ADropNamesItsTypeUntilTheNextPress) {
     Open(MidPlayer, 8);
     Tap("row[1]/MapEquipItem[2]");
     EXPECT_THAT(TextOf("showEquip"), testing::MatchesRegex("[A-Za-z]+ (Item|Suit)"));
-    EXPECT_LT((Visible("showEquip")->CanvasPosition() - Visible("row[1]/MapEquipItem[2]")->CanvasPosition()).Length(), 1);
+    EXPECT_LT((Visible("showEquip")->CanvasPosition() - Visible("row[1]/MapEquipItem[2]")->CanvasPosition()).Length(),
+              1);
     Tap("smallBtn");
     EXPECT_FALSE(FindVisible("showEquip"));
 }

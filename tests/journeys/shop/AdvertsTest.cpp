@@ -66,7 +66,7 @@ TEST(CurrencyAdverts, EachPaysUpToItsLimitAndThenCloses) {
 TEST(CurrencyAdverts, TheLastOneTakesTheTopBarsButtonAway) {
     Game game;
     StartQuietly(game, MidPlayer, [](DataManager& data) { data.localData.freeADDiamond = 14; });
-    Open("diamonBtn");
+    TapAndSettle("diamonBtn");
     WatchAdvert("getBtn");
     CollectRewards();
     RunSeconds(2);
@@ -79,17 +79,17 @@ TEST(CurrencyAdverts, TheLastOneTakesTheTopBarsButtonAway) {
 TEST(AdvertGateway, OnlyAWatchedAdvertPaysAndTheSwitchesAlwaysComeBack) {
     Game game;
     StartQuietly(game, MidPlayer, MusicOff);
-    Open("coinBtn");
+    TapAndSettle("coinBtn");
 
-    Open("getBtn");
+    TapAndSettle("getBtn");
     EXPECT_EQ(EffectsAndMusic(), std::pair(0, 0));
-    Open("HouseAdvert/closeBtn");
+    TapAndSettle("HouseAdvert/closeBtn");
     EXPECT_EQ(EffectsAndMusic(), std::pair(1, 0));
 
     HouseMediation::behaviour = {.failToLoad = true, .failToDisplay = true};
-    Open("getBtn");
+    TapAndSettle("getBtn");
     EXPECT_EQ(EffectsAndMusic(), std::pair(1, 0));
-    Open("getBtn");
+    TapAndSettle("getBtn");
     EXPECT_TRUE(Toasted("no ads!"));
     EXPECT_EQ(EffectsAndMusic(), std::pair(1, 0));
 
@@ -110,7 +110,7 @@ TEST(AdvertGateway, ASecondCallDuringAnAdvertKeepsTheFirstSwitches) {
     RunSeconds(0.5f);
     MyUtility::OpenRewardAD([&](bool) { rewarded.push_back(2); });
     RunSeconds(6);
-    Open("HouseAdvert/doneBtn");
+    TapAndSettle("HouseAdvert/doneBtn");
     EXPECT_THAT(rewarded, ElementsAre(2));
     EXPECT_EQ(EffectsAndMusic(), std::pair(1, 0));
 }
@@ -119,8 +119,8 @@ TEST(AdvertGateway, QuittingDuringAnAdvertDoesNotSaveTheSilence) {
     Game game;
     game.EarlierLife([&] {
         StartQuietly(game, MidPlayer);
-        Open("coinBtn");
-        Open("getBtn");
+        TapAndSettle("coinBtn");
+        TapAndSettle("getBtn");
     });
     game.Start();
     EXPECT_EQ(EffectsAndMusic(), std::pair(1, 1));
@@ -133,8 +133,8 @@ TEST(AdvertGateway, ARewardOutlivesItsPanel) {
         data.localData.quickBattleCount = 1;
     });
     const auto watchAfterClosing = [](std::string_view opener, const std::string& panel, const std::string& button) {
-        Open(opener);
-        Open(panel + "/" + button);
+        TapAndSettle(opener);
+        TapAndSettle(panel + "/" + button);
         Visible(panel)->Get<UIPanelComponent>()->Close();
         Tap(WaitFor("HouseAdvert/doneBtn"));
         RunSeconds(0.5f);
@@ -162,21 +162,21 @@ TEST(Bonuses, EachIsFreeOnceAndThenCostsAnAdvertOrDiamonds) {
         SCOPED_TRACE(name);
         const std::string indicator = name + "Buff";
         const int& secondsLeft = Game::Local().typeADBuffTimeList.at(type);
-        Open(indicator);
+        TapAndSettle(indicator);
         Game::Shot("bonus-free-" + name);
         EXPECT_EQ(TextOf("GetBuffPanel/titleText"), "Get 15 minutes \n of " + promise);
         EXPECT_FALSE(FindVisible("GetBuffPanel/adBtn"));
         Tap("GetBuffPanel/freeBtn");
         EXPECT_THAT(TextOf(indicator + "/timeText"), testing::AnyOf("15:00", "14:59"));
 
-        Open(indicator);
+        TapAndSettle(indicator);
         Game::Shot("bonus-paid-" + name);
         EXPECT_FALSE(FindVisible("GetBuffPanel/freeBtn"));
         WatchAdvert("GetBuffPanel/adBtn");
         EXPECT_NEAR(secondsLeft, 1794, 3);
         EXPECT_EQ(Game::Local().typeADCountList.at(type), 1);
 
-        Open(indicator);
+        TapAndSettle(indicator);
         Tap("GetBuffPanel/diamondBtn");
         EXPECT_NEAR(secondsLeft, 2693, 3);
         EXPECT_EQ(Game::Player().diamond, 2000 - 300 * ++type);
@@ -200,7 +200,7 @@ TEST(Bonuses, TheyRunInRealSecondsAndCannotBeStackedForEver) {
 
     RunFrames(10 * 60);
     EXPECT_NEAR(secondsLeft, 2998, 1);
-    Open("speedBuff");
+    TapAndSettle("speedBuff");
     Tap("GetBuffPanel/diamondBtn");
     EXPECT_TRUE(Toasted("Not enough"));
     EXPECT_EQ(Game::Player().diamond, 299);

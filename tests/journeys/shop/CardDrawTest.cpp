@@ -24,17 +24,11 @@ void UseTestTables() {
 void EnterShop(Game& game, Player player, const SaveEdit& edit = {}) {
     UseTestTables();
     StartQuietly(game, player, edit);
-    Open("shopBtn");
+    TapAndSettle("shopBtn");
 }
 
 std::vector<EquipPtr>& Bag() {
     return Game::Data().bagEquipData;
-}
-
-int ShardsOwned() {
-    int sum = 0;
-    for (const auto& [skill, count] : Game::Player().skillDebris) sum += count;
-    return sum;
 }
 
 TEST(CardDraw, OneCardForDiamondsAndOneForTheDaysLastAdvert) {
@@ -115,8 +109,8 @@ TEST(CardDraw, TooFewDiamondsOrTooLittleRoomCostNothing) {
 
     Game::Player().diamond = 400;
     FillBag(Game::Data(), 9);
-    Open("tenBtn");
-    Open("GetBagCountPanel/closeBtn");
+    TapAndSettle("tenBtn");
+    TapAndSettle("GetBagCountPanel/closeBtn");
 
     // One more than the largest bag holds.
     Game::Player().buyBagCount = 5;
@@ -134,7 +128,7 @@ TEST(CardDraw, TooFewDiamondsOrTooLittleRoomCostNothing) {
 TEST(CardDraw, OddsAndPricesFollowTheMap) {
     Game game;
     EnterShop(game, LatePlayer);
-    Open("CardDraw/tipBtn");
+    TapAndSettle("CardDraw/tipBtn");
     EXPECT_EQ(TextOf("proParent"),
               "ordinary 0.00% rare 25.00% superior 50.00% epic 25.00% legendary 0.00% mythic 0.00%");
     Tap("ShowCardProbabilityPanel/closeBtn");

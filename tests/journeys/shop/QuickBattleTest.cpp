@@ -23,11 +23,11 @@ TEST(QuickBattle, TheDailyMaximumGrowsWithTheMap) {
 TEST(QuickBattle, TheFirstIsFreeAndTheOthersCostAdvertsUpToTheLimit) {
     Game game;
     StartQuietly(game, MidPlayer);
-    Open("strikeBtn");
+    TapAndSettle("strikeBtn");
     EXPECT_EQ(TextOf("QuickBattlePanel/countText"), "Remaining chances todat: 3/3");
     Game::Shot("quick-free");
 
-    Open("QuickBattlePanel/collectBtn");
+    TapAndSettle("QuickBattlePanel/collectBtn");
     EXPECT_EQ(Game::Player().coin, 200'000);
     Collect();
     EXPECT_GT(Game::Player().coin, 200'000);
@@ -53,8 +53,8 @@ TEST(QuickBattle, QuittingBeforeTheCollectPaysAndCountsItOnce) {
     Game game;
     game.EarlierLife([&] {
         StartQuietly(game, MidPlayer);
-        Open("strikeBtn");
-        Open("QuickBattlePanel/collectBtn");
+        TapAndSettle("strikeBtn");
+        TapAndSettle("QuickBattlePanel/collectBtn");
     });
     game.Start();
     EXPECT_GT(Game::Player().coin, 200'000);

@@ -15,11 +15,6 @@ void StartQuietly(Game& game, Player player, const SaveEdit& edit) {
     model.fightOver = true;
 }
 
-void Open(std::string_view button) {
-    Tap(button);
-    RunSeconds(0.6f);
-}
-
 void WatchAdvert(std::string_view button) {
     Tap(button);
     Tap(WaitFor("HouseAdvert/doneBtn"));
@@ -38,6 +33,12 @@ std::string CollectRewards() {
 
 bool Toasted(std::string_view text) {
     return std::ranges::any_of(AllVisible("MyAlert"), [&](const Ref<Node>& toast) { return TextOf(*toast) == text; });
+}
+
+int ShardsOwned() {
+    int sum = 0;
+    for (const auto& [skill, count] : Game::Player().skillDebris) sum += count;
+    return sum;
 }
 
 void FillBag(DataManager& data, int count) {

@@ -16,7 +16,7 @@ namespace {
 
 void EnterMarket(Game& game, Player player, const SaveEdit& edit = {}) {
     StartQuietly(game, player, edit);
-    Open("shopBtn");
+    TapAndSettle("shopBtn");
     Tap("marketTab");
 }
 
@@ -39,9 +39,7 @@ TEST(TimedShop, EachKindOfSlotSellsOnce) {
     for (const int slot : {0, 1, 2, 3}) Buy(slot);
     Game::Shot("market");
 
-    int shards = 0;
-    for (const auto& [skill, count] : Game::Player().skillDebris) shards += count;
-    EXPECT_EQ(shards, 25 * 200 + 20);
+    EXPECT_EQ(ShardsOwned(), 25 * 200 + 20);
     EXPECT_EQ(Game::Data().bagEquipData.back(), offered);
     EXPECT_EQ(Game::Player().diamond, 50'000 - 750 - price);
     EXPECT_THAT(

@@ -8,6 +8,7 @@
 #include "screens/main/signin/SignCtrl.h"
 #include "tests/harness/Dialogs.h"
 #include "tests/harness/Game.h"
+#include "tests/journeys/shop/Shopping.h"
 
 namespace {
 
@@ -44,11 +45,6 @@ protected:
         ASSERT_TRUE(RunUntil([open] { return AllVisible("RewardPanel_2").size() < open; }, 10));
         RunSeconds(0.6f);
     }
-    static int Shards() {
-        int shards = 0;
-        for (const auto& [skill, count] : Game::Player().skillDebris) shards += count;
-        return shards;
-    }
     static int Mythics() {
         return static_cast<int>(std::ranges::count(Game::Data().bagEquipData, EquipRarity::mythic,
                                                    [](const EquipPtr& equip) { return equip->equipRarity; }));
@@ -70,7 +66,7 @@ TEST_F(SignIn, AWeekPaysSevenRewardsAndThreeChestsAndTheEighthDayStartsTheNext) 
     const Day days[] = {
         {"coin", 50'000, coins, 0.03666667f, nullptr},
         {"diamond", 200, diamonds, 0.07333334f, nullptr},
-        {"skillDebrisNum", 100, Shards, 0.11f, "chest1"},
+        {"skillDebrisNum", 100, shopping::ShardsOwned, 0.11f, "chest1"},
         {"tickets", 10, [] { return Game::Player().tickets; }, 0.305f, nullptr},
         {"intensify", 500, [] { return Game::Player().intensify; }, 0.5f, "chest2"},
         {"coin", 2'000'000, coins, 0.695f, nullptr},
@@ -88,6 +84,9 @@ TEST_F(SignIn, AWeekPaysSevenRewardsAndThreeChestsAndTheEighthDayStartsTheNext) 
         Game::Shot("sign-in-" + std::to_string(signs));
         EXPECT_EQ(TextOf(cell + "/numText"), "x" + std::to_string(day.count));
         EXPECT_THAT(AllVisible("signNow"), ElementsAre(Visible(cell + "/signNow")));
+
+        Tap("day" + std::to_string(signs % 7 + 1) + "/clickBtn");
+        EXPECT_FALSE(FindVisible("RewardPanel_2")) << "signed through another day's cell";
 
         const int before = day.balance();
         Tap(cell + "/clickBtn");
@@ -145,6 +144,23 @@ TEST_F(SignIn, QuittingOverThePopUpKeepsTheDay) {
     EXPECT_EQ(Game::Player().coin, 250'000);
     EXPECT_FALSE(GameModel::Instance().CheckCanSign());
     EXPECT_EQ(game.Records("signin").size(), 1u);
+}
+
+TEST_F(SignIn, AChestLooksAsFarAsTheLastMapAndStaysShutWithoutAnyMythic) {
+    Start(3);
+    TapAndSettle("signBtn");
+    const EquipConfig* lateMythic = SignCtrl::GetReward2EquipConfigs(36).front();
+    // The content rules forbid such a table, so the loaded one is changed.
+    auto& mythics = const_cast<EquipCtrl&>(EquipCtrl::Instance()).mythicEquips;
+
+    mythics.clear();
+    ExpectError("The sign-in chest stays shut");
+    Tap("chest1/rewardBtn");
+    EXPECT_THAT(Game::Player().hadSignReward2StatuList, ElementsAre(0, 0, 0));
+
+    mythics = {lateMythic};
+    Tap("chest1/rewardBtn");
+    EXPECT_EQ(Game::Data().bagEquipData.back()->spriteName, lateMythic->spriteName);
 }
 
 TEST_F(SignIn, AChestHoldsOnlyWhatCanBeMythicAndEveryMapHasSome) {

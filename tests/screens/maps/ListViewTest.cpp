@@ -93,4 +93,13 @@ TEST_F(ListView, ANewListStartsAtTheTopAndLeavesNoParkedCellBehind) {
     EXPECT_EQ(content->Size().y, 10);
 }
 
+TEST_F(ListView, CellsThatWereOnlyHiddenAreUsedAgain) {
+    Fill(30);
+    list->Clear(false);
+    EXPECT_THAT(Numbers(content->Children()), IsEmpty());
+    ScrollTo(110);
+    EXPECT_THAT(Numbers(content->Children()), ElementsAre(1, 2, 3));
+    EXPECT_EQ(content->ChildCount(), 3);
+}
+
 }  // namespace
