@@ -171,7 +171,7 @@ def statistic_bonus(suit, tier, effect):
 
 
 def skill_bonus(suit, pieces, skill, kind, value):
-    texts = {MORE_POWER: f"power +{value:.0%}", LESS_COOLDOWN: f"cooldown -{value}s", LONGER_BUFF: f"lasts +{value}s"}
+    texts = {MORE_POWER: f"+{value:.0%}", LESS_COOLDOWN: f"CD -{value}s", LONGER_BUFF: f"lasts +{value}s"}
     return {
         "suitName": suit,
         "number": pieces,

@@ -5,6 +5,7 @@
 #include "framework/core/TextFormat.h"
 #include "game/data/StaticData.h"
 #include "game/model/GameModel.h"
+#include "game/model/PlainNumber.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::string GameModel::GetEffectStr(EquipEffectType type, float value, std::stri
         case EquipEffectType::SpellsResistance:
         case EquipEffectType::CriticalStrike:
         case EquipEffectType::Dodge: return FormatArg(value).ToString(format);
-        default: return fmt::format("{:.7G}", value);
+        default: return PlainNumber(value);
     }
 }
 

@@ -13,17 +13,17 @@ void RecastEffectItem::OnCreate() {
     GetNode()->Get<Button>()->onClick.Add(this, &RecastEffectItem::ClickBtn);
 }
 
-void RecastEffectItem::SetData(int row, bool allowed, const EquipEffect* effect) {
+void RecastEffectItem::SetData(int row, bool hadEffect, bool allowed, const EquipEffect& effect) {
     index = row;
-    noneEffectText->GetNode()->SetActive(allowed && !effect);
-    closedImage->SetActive(!allowed && !effect);
-    if (!effect) {
+    noneEffectText->GetNode()->SetActive(allowed && !hadEffect);
+    closedImage->SetActive(!allowed && !hadEffect);
+    if (!hadEffect) {
         for (const auto& label : {effectTypeText, effectValueText, scoreText}) label->text.clear();
         return;
     }
-    effectTypeText->text = GameModel::GetEquipEffectTypeStr(effect->equipEffectType);
-    effectValueText->text = EquipDisplay::ExtraEffectValue(*effect);
-    EquipDisplay::ShowGrade(*effect, *scoreText);
+    effectTypeText->text = GameModel::GetEquipEffectTypeStr(effect.equipEffectType);
+    effectValueText->text = EquipDisplay::ExtraEffectValue(effect);
+    EquipDisplay::ShowGrade(effect, *scoreText);
     EquipDisplay::SetInk(*scoreText, scoreText->color);
 }
 

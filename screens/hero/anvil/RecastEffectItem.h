@@ -11,8 +11,8 @@ class RecastEffectItem : public Component {
 public:
     static constexpr int kNoRow = -1;
 
-    // `effect` is null for a row without one. `allowed` says whether the equipment's rarity has this row.
-    void SetData(int row, bool allowed, const EquipEffect* effect);
+    // `effect` is read only with `hadEffect`. `allowed` says whether the equipment's rarity has this row.
+    void SetData(int row, bool hadEffect, bool allowed, const EquipEffect& effect);
     // Also takes the marks of a selection away.
     void SetCanClick(bool clickable);
     void SetSelect(bool selected);

@@ -30,7 +30,8 @@ constexpr std::string_view kLeftTheTab = "切换页面";
 
 void Fill(const Rows& rows, const std::vector<EquipEffect>& effects, int allowedRows) {
     for (int i = 0; i < std::ssize(rows); ++i) {
-        rows[i]->SetData(i, i < allowedRows, i < std::ssize(effects) ? &effects[i] : nullptr);
+        const bool hadEffect = i < std::ssize(effects);
+        rows[i]->SetData(i, hadEffect, i < allowedRows, hadEffect ? effects[i] : EquipEffect{});
     }
 }
 
@@ -189,21 +190,27 @@ void RecastItem::ClickKeepNewBtn() {
     GameModel::Instance().UpdateRoleEquip(roleType);
     clickNewEffect = false;
     SetData(roleType, curEquipData);
-    Upload_xilian(*curEquipData, needIntensify, true);
+    ReportRoll(true);
 }
 
 void RecastItem::DropRoll(std::string_view reason) {
     if (!clickNewEffect) return;
     clickNewEffect = false;
     Log::Info(reason);
-    Upload_xilian(*curEquipData, needIntensify, false);
+    ReportRoll(false);
 }
 
-void RecastItem::Upload_xilian(const EquipData& equip, int cost, bool useNew) {
+void RecastItem::ReportRoll(bool kept) const {
+    const EquipData& equip = *curEquipData;
+    Upload_xilian(equip.spriteName, equip.useLevel, equip.equipRarity, equip.equipPartType, needIntensify, kept);
+}
+
+void RecastItem::Upload_xilian(std::string_view key, int useLevel, EquipRarity rarity, EquipPartType part, int cost,
+                               bool useNew) {
     const PlayerData& player = Player();
     std::string content = Format("curLevel_{0}-{1}|", player.curChallengeBigLevel, player.curChallengeSmallLevel);
-    content += Format("equipName_{0}|equipLevel_{1}|", equip.spriteName, equip.useLevel);
-    content += Format("equipRarity_{0}|equipPartType_{1}|", equip.equipRarity, equip.equipPartType);
+    content += Format("equipName_{0}|equipLevel_{1}|", key, useLevel);
+    content += Format("equipRarity_{0}|equipPartType_{1}|", rarity, part);
     content += Format("costIntensify_{0}|useNew_{1}|", cost, useNew);
     content += Format("intensify_{0}|coin_{1}|diamond_{2}|", player.intensify, player.coin, player.diamond);
     GameModel::Instance().UploadData("xilian", content);

@@ -34,7 +34,8 @@ public:
     int GetFirstNeedEffectIndex() const;
     // Does nothing until both an effect and its row are chosen.
     void ClickKeepNewBtn();
-    static void Upload_xilian(const EquipData& equip, int cost, bool useNew);
+    static void Upload_xilian(std::string_view key, int useLevel, EquipRarity rarity, EquipPartType part, int cost,
+                              bool useNew);
 
     Ref<Label> equipName;
     Ref<Image> equipBg;
@@ -76,4 +77,5 @@ private:
     void ShowRoll(std::vector<EquipEffect> effects);
     void AllowKeeping(bool allowed);
     void DropRoll(std::string_view reason);
+    void ReportRoll(bool kept) const;
 };

@@ -1,5 +1,6 @@
 #include "screens/hero/bag/EquipmentBreakdownPanel.h"
 
+#include "engine/platform/Application.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Dropdown.h"
 #include "framework/core/TextFormat.h"
@@ -39,6 +40,10 @@ void EquipmentBreakdownPanel::OnCreate() {
     UpdateEquipToggle();
 }
 
+void EquipmentBreakdownPanel::OnHide() {
+    if (!Application::Quitting()) Upload_auto();
+}
+
 void EquipmentBreakdownPanel::OninitDropdown() {
     std::vector<std::string> options;
     for (int option = 0; option < kAllOption; ++option) options.push_back(Format("< Level {0}  ", LevelOf(option)));
@@ -63,8 +68,9 @@ void EquipmentBreakdownPanel::ReadQuality() {
 }
 
 void EquipmentBreakdownPanel::UpdateEquipToggle() {
-    for (std::size_t i = 0; i < QualityBtns.size(); ++i)
+    for (std::size_t i = 0; i < QualityBtns.size(); ++i) {
         QualityBtns[i]->GetNode()->Child(0)->SetActive(isSelects.at(i));
+    }
 }
 
 void EquipmentBreakdownPanel::ClickLevel(int option) {

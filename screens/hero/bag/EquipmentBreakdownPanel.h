@@ -27,7 +27,9 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnHide() override { Upload_auto(); }
+    void OnHide() override;
+    // The hiding that follows the quit comes too late to reach the server.
+    void OnAppQuit() override { Upload_auto(); }
 
 private:
     void ReadQuality();

@@ -19,7 +19,7 @@ REGISTER_COMPONENT(RoleBag, BaseComponent, equipParent, gemParent, roleDescribe,
 
 void RoleBag::OnCreate() {
     WireButtons();
-    artifactCtrl->hideCallBack = {this, &RoleBag::CloseArtifactCtrl};
+    artifactCtrl->SetHideCallBack({this, &RoleBag::CloseArtifactCtrl});
     artifactCtrl->GetNode()->SetActive(false);
     decompostionMaskImage->SetActive(false);
     roleUseEquip->SetStrengthenCallBack({this, &RoleBag::SetAnvil_Strengthen});
@@ -68,7 +68,7 @@ void RoleBag::UpdateRoleType(RoleType hero) {
     RefreshAnvil();
     roleBtnParent->UpdateSelectGuang(roleType);
     ShowAllItem();
-    RefreshArtifact();
+    artifactCtrl->SetType(roleType);
 }
 
 void RoleBag::UpdateRoleData() {
@@ -118,13 +118,8 @@ void RoleBag::ShowRoleAndEquipPart(RoleType hero, EquipPartType part) {
 void RoleBag::ClickArtifactBtn() {
     isArtifact = true;
     artifactCtrl->GetNode()->SetActive(true);
-    RefreshArtifact();
+    artifactCtrl->SetType(roleType);
     UpdateItemArtifactStatu();
-}
-
-void RoleBag::RefreshArtifact() {
-    artifactCtrl->roleType = roleType;
-    artifactCtrl->UpdateUI(false);
 }
 
 void RoleBag::CloseArtifactCtrl() {

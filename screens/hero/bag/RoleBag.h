@@ -121,7 +121,6 @@ private:
     void CollectSlots();
     void ShowBagOrAnvil();
     void RefreshAnvil();
-    void RefreshArtifact();
 
     bool OnEquipTab() const { return showBagType == ItemType::equip; }
     void OpenTab(ItemType tab);

@@ -6,19 +6,19 @@
 #include "framework/core/GI.h"
 #include "framework/services/SpriteManager.h"
 #include "game/model/GameModel.h"
+#include "game/model/PlainNumber.h"
 
 REGISTER_COMPONENT(ShowEquipGem, Component, statuParent, gemImage, gemText)
 
 namespace {
 
 std::string ValueText(const EquipEffect& effect) {
-    const auto plain = [](float value) { return GameModel::GetEffectStr(EquipEffectType::none, value, {}); };
     switch (effect.equipEffectType) {
         case EquipEffectType::PhysicalResistance:
         case EquipEffectType::SpellsResistance:
         case EquipEffectType::CriticalStrike:
-        case EquipEffectType::Dodge: return plain(effect.addCount * 100) + "%";
-        default: return plain(effect.addCount);
+        case EquipEffectType::Dodge: return PlainNumber(effect.addCount * 100) + "%";
+        default: return PlainNumber(effect.addCount);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/hero/equipment/ShowEquipSuit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
@@ -9,7 +10,6 @@
 #include "game/model/GameModel.h"
 #include "game/model/RoleData.h"
 #include "screens/hero/equipment/CardLayout.h"
-#include "screens/hero/equipment/EquipDisplay.h"
 
 REGISTER_COMPONENT(ShowEquipSuit, Component, partName, equipNameTextParent, suitText)
 
@@ -42,7 +42,7 @@ void ShowEquipSuit::ShowPieces(const SuitData& suit, const Worn& worn) {
         if (!line->ActiveSelf()) continue;
         Label& label = *line->Child(0)->Get<Label>();
         label.text = pieces[i];
-        EquipDisplay::SetInk(label, HadSuitEquip(pieces[i], worn) ? kWorn : kMissing);
+        label.color = HadSuitEquip(pieces[i], worn) ? kWorn : kMissing;
     }
     CardLayout::SetHeight(*equipNameTextParent, kPieceHeight * static_cast<float>(pieces.size()));
 }
@@ -55,7 +55,9 @@ void ShowEquipSuit::ShowBonuses(const SuitData& suit, int wornCount) {
                        bonus.skilldescribe);
     }
     suitText->text = std::move(text);
-    CardLayout::SetHeight(*suitText->GetNode(), kBonusLineHeight * static_cast<float>(suit.suitBase_Ones.size()));
+    // On a narrow card a long bonus wraps.
+    const float lines = std::round(suitText->PreferredSize().y / kBonusLineHeight);
+    CardLayout::SetHeight(*suitText->GetNode(), kBonusLineHeight * lines);
 }
 
 int ShowEquipSuit::GetSuitCount(const Worn& worn, const std::vector<std::string>& pieces) {

@@ -7,6 +7,7 @@
 #include "game/battle/unit/SetRoleSkeleton.h"
 #include "game/model/GameModel.h"
 #include "game/model/ModelAccess.h"
+#include "game/model/PlainNumber.h"
 #include "game/model/RoleData.h"
 
 using namespace ModelAccess;
@@ -59,7 +60,7 @@ void RoleDescribe::ShowAttack(const RoleData& hero) {
     spellText->GetNode()->Parent()->SetActive(!physical);
     upSpellImage->SetActive(AdBonusRuns(GameTimeType::atk));
 
-    attackSpeedText->text = Format("{0:0.######}/s", hero.attackInterval);
+    attackSpeedText->text = PlainNumber(hero.attackInterval) + "/s";
     criticalChanceText->text = Percentage(EquipEffectType::CriticalStrike, hero.curCriticalChance_All());
     hitRateText->text = hero.CheckHitRateIsFull() ? maxText : Format("{0}", hero.curHitRate_All());
     hasteText->text = hero.CheckHasteIsFull() ? maxText : Format("{0}", hero.curHaste_All());

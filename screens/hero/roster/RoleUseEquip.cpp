@@ -51,7 +51,7 @@ void RoleUseEquip::UpdateRoleEquip(RoleType hero) {
 }
 
 void RoleUseEquip::SetStrengthenCallBack(const Handler<EquipPartType>& callBack) {
-    for (const auto& slot : roleEquipItems) slot->selectPartCallBack = callBack;
+    for (const auto& slot : roleEquipItems) slot->SetPartTypeCallBack(callBack);
 }
 
 void RoleUseEquip::SelectPartType(EquipPartType part) {
@@ -59,11 +59,7 @@ void RoleUseEquip::SelectPartType(EquipPartType part) {
 }
 
 void RoleUseEquip::UpdateEquipData(bool isAnvil, bool strengthen) {
-    for (const auto& slot : roleEquipItems) {
-        slot->isAnvil = isAnvil;
-        slot->strengthen = strengthen;
-        slot->ShowUI();
-    }
+    for (const auto& slot : roleEquipItems) slot->ShowAnvil(isAnvil, strengthen);
 }
 
 void RoleUseEquip::UpdateSkeleton() {
@@ -75,15 +71,13 @@ void RoleUseEquip::UpdateUseEquip() {
     if (!model.roleDataDic.contains(roleType)) return;
     const auto& worn = model.GetRoleData(roleType)->curUseEquips();
     for (const auto& slot : roleEquipItems) {
-        if (!worn.contains(slot->partType)) continue;
-        slot->roleType = roleType;
-        slot->equipData = worn.at(slot->partType);
-        slot->ShowUI();
+        if (worn.contains(slot->partType)) slot->SetData(roleType, worn.at(slot->partType));
     }
 }
 
 void RoleUseEquip::CheckCanAddSkill() {
-    skillRedImage->SetActive(SkillPrices::CanRaiseAnySkill(roleType));
+    skillIndexs = SkillPrices::SkillsBySlot(roleType);
+    skillRedImage->SetActive(SkillPrices::CanRaiseAnySkill(roleType, skillIndexs));
 }
 
 void RoleUseEquip::CheckHadNewSkin() {

@@ -40,6 +40,8 @@ public:
     Ref<Node> cloakItem;
     Ref<Button> cloakBtn;
     RoleType roleType{};
+    // Skill ids by slot.
+    std::vector<int> skillIndexs;
 
 protected:
     void OnCreate() override;

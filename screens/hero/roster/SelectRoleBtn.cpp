@@ -67,7 +67,8 @@ void SelectRoleBtn::CheckNewRole() {
 }
 
 void SelectRoleBtn::CheckCanAddSkill() {
-    canSkillUp = SkillPrices::CanRaiseAnySkill(roleType);
+    skillIndexs = SkillPrices::SkillsBySlot(roleType);
+    canSkillUp = SkillPrices::CanRaiseAnySkill(roleType, skillIndexs);
     CheckRedImage();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/core/BaseComponent.h"
 #include "game/data/GameEnums.h"
 
@@ -34,6 +36,8 @@ public:
 
     bool isHadType = false;
     Handler<RoleType> clickCallBack;
+    // Skill ids by slot.
+    std::vector<int> skillIndexs;
     bool canSkillUp = false;
     bool canToUnlock = false;
     bool canUseNewSkin = false;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registration.h"
 #include "game/data/StaticData.h"
+#include "game/data/skills/BaseSkill.h"
 #include "screens/hero/skills/AddSkillItem_Base.h"
 
 REGISTER_COMPONENT(AddSkillItem, Component, bg, addSkillItem_Base1, addSkillItem_Base2, maxH, MinH)
@@ -9,6 +10,7 @@ REGISTER_COMPONENT(AddSkillItem, Component, bg, addSkillItem_Base1, addSkillItem
 void AddSkillItem::SetData(const BaseSkill& skill, int level, int slot, Handler<> onHeightChanged,
                            Handler<int> onLevelUp) {
     baseSkill = &skill;
+    skillIndex = skill.skillId;
     skillLevel = level;
     index = slot;
     updateHCallBack = std::move(onHeightChanged);

@@ -23,6 +23,8 @@ public:
     float MinH = 265;
 
     const BaseSkill* baseSkill = nullptr;
+    // The skill's id, and its slot.
+    int skillIndex = 0;
     int index = 0;
     Handler<int> clickCallBack;
     bool isShow = false;

@@ -8,6 +8,7 @@
 #include "game/data/skills/SkillCtrl.h"
 #include "game/model/GameModel.h"
 #include "game/model/ModelAccess.h"
+#include "game/model/PlainNumber.h"
 #include "screens/hero/skills/SkillDescription.h"
 #include "screens/hero/skills/SkillPrices.h"
 
@@ -72,7 +73,7 @@ void AddSkillItem_Base::UpdateUI(const BaseSkill& skill, int level) {
 void AddSkillItem_Base::ShowCooldown(const BaseSkill& skill, int level) {
     const float cooldown = level >= kMaxLevel ? skill.coolDown - skill.level30LessCD : skill.coolDown;
     if (!isNextLevel) skillCd = cooldown;
-    cdText->text = Format("CD:<color={0}>{1}</color>", ColorOf(cooldown != skillCd), cooldown);
+    cdText->text = Format("CD:<color={0}>{1}</color>", ColorOf(cooldown != skillCd), PlainNumber(cooldown));
 }
 
 void AddSkillItem_Base::ShowPrice(const BaseSkill& skill, int level) {

@@ -13,6 +13,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/ModelAccess.h"
 #include "screens/hero/skills/AddSkillItem.h"
+#include "screens/hero/skills/SkillPrices.h"
 #include "screens/hero/skills/SkillPriorityItem.h"
 #include "screens/main/bars/BottomUICtrl.h"
 
@@ -36,9 +37,7 @@ void AddSkillPanel::OnCreate() {
 void AddSkillPanel::Init(const std::any& param) {
     UIPanelComponent::Init(param);
     roleType = std::any_cast<RoleType>(param);
-    for (const auto& [skillId, level] : GameModel::Instance().roleSaveDataDic().at(roleType)->curSkillDic) {
-        skillIndexs.push_back(skillId);
-    }
+    skillIndexs = SkillPrices::SkillsBySlot(roleType);
     for (int slot = 0; slot < std::ssize(skillIndexs); ++slot) AddRow(slot);
     UpdateH();
     OninitDragSkill();

@@ -4,9 +4,12 @@
 
 #include "framework/core/TextFormat.h"
 #include "game/data/StaticData.h"
+#include "game/model/PlainNumber.h"
 
 namespace {
 
+// For a bonus to maximum hit points, which no skill earns.
+[[maybe_unused]] constexpr const char* addMaxHP_Level = "+extra {0} HP";
 constexpr const char* physicalResistanceSkill_Level = "+extra {0} physical resistance";
 constexpr const char* spellResistanceSkill_Level = "+extra {0} spell resistance";
 constexpr const char* physicalSkill_Level = "+extra {0} physical damage";
@@ -25,17 +28,10 @@ constexpr const char* attackSkill_Level = "+extra {0} attack";
 constexpr const char* shieldSkill_Level0 = "+extra {0} shield";
 constexpr const char* shieldSkill_Level1 = "+extra {0} spell damage shield";
 
-constexpr const char* kPercent = "P0";
-constexpr const char* kPlain = "";
-
 using AddType = Skill_LevelAddType;
 
 std::string Percent(float value) {
-    return FormatArg(value).ToString(kPercent);
-}
-
-std::string Plain(FormatArg value) {
-    return value.ToString(kPlain);
+    return FormatArg(value).ToString("P0");
 }
 
 // Null for a kind of buff that has none.
@@ -74,7 +70,7 @@ SkillDescription::SkillDescription(const BaseSkill& skill, int level)
 std::string SkillDescription::NextBonus() const {
     if (level < tenth.level) return tenth.text;
     if (level < twentieth.level) return twentieth.text;
-    return level < StaticData::skill_3 ? Format("-{0}s of CD time", level30LessCD) : "";
+    return level < StaticData::skill_3 ? Format("-{0}s of CD time", PlainNumber(level30LessCD)) : "";
 }
 
 std::string SkillDescription::Fill(const std::string& describe, const std::vector<std::string>& values) {
@@ -89,8 +85,8 @@ void SkillDescription::AddEffect(const Skill_Base& effect) {
     } else if (const auto* hits = std::get_if<std::vector<ImmediatelySkillDamage>>(&effect.skill)) {
         if (hits->empty()) return;
         values.push_back(Percent(Damage(hits->front()) * static_cast<float>(hits->size())));
-        values.push_back(Plain(hits->size()));
-        values.push_back(Plain(hits->back().timeToProduceEffect));
+        values.push_back(std::to_string(hits->size()));
+        values.push_back(PlainNumber(hits->back().timeToProduceEffect));
     } else if (const auto* heal = std::get_if<Skill_Treat>(&effect.skill)) {
         AddHeal(*heal);
     } else if (const auto* buff = std::get_if<Skill_Buff>(&effect.skill)) {
@@ -103,37 +99,37 @@ void SkillDescription::AddEffect(const Skill_Base& effect) {
 }
 
 float SkillDescription::Bonus(Milestone& milestone, const Skill_Level& bonus, AddType kind, const char* wording,
-                              const char* numberFormat) const {
+                              NumberText numberText) const {
     if (bonus.skill_LevelAddType != kind) return 0;
-    milestone.text += Format(wording, FormatArg(bonus.addAddition).ToString(numberFormat));
+    milestone.text += Format(wording, numberText(bonus.addAddition));
     return level >= milestone.level ? bonus.addAddition : 0;
 }
 
-float SkillDescription::Bonuses(const SkillAmount& amount, AddType kind, const char* wording,
-                                const char* numberFormat) {
-    return Bonus(tenth, amount.level10, kind, wording, numberFormat) +
-           Bonus(twentieth, amount.level20, kind, wording, numberFormat);
+float SkillDescription::Bonuses(const SkillAmount& amount, AddType kind, const char* wording, NumberText numberText) {
+    return Bonus(tenth, amount.level10, kind, wording, numberText) +
+           Bonus(twentieth, amount.level20, kind, wording, numberText);
 }
 
 float SkillDescription::Damage(const SkillAmount& hit) {
     const char* wording = hit.damageType == DamageType::physical ? physicalSkill_Level : spellSkill_Level;
-    return Scaled(hit) + Bonuses(hit, AddType::damageAddition, wording, kPercent);
+    return Scaled(hit) + Bonuses(hit, AddType::damageAddition, wording, Percent);
 }
 
 void SkillDescription::AddHeal(const SkillAmount& heal) {
-    values.push_back(Plain(heal.baseValue + Bonuses(heal, AddType::treatAddBase, treatSkill_Level0, kPlain)));
-    values.push_back(Percent(Scaled(heal) + Bonuses(heal, AddType::treatAddition, treatSkill_Level1, kPlain)));
+    values.push_back(
+        PlainNumber(heal.baseValue + Bonuses(heal, AddType::treatAddBase, treatSkill_Level0, PlainNumber)));
+    values.push_back(Percent(Scaled(heal) + Bonuses(heal, AddType::treatAddition, treatSkill_Level1, PlainNumber)));
 }
 
 void SkillDescription::AddRevival(const SkillAmount& revival) {
-    const float bonus = Bonuses(revival, AddType::treatAddition, ResurgenceSkill_Level, kPercent);
+    const float bonus = Bonuses(revival, AddType::treatAddition, ResurgenceSkill_Level, Percent);
     values.push_back(Percent(Scaled(revival) + bonus));
 }
 
 void SkillDescription::AddShield(const SkillAmount& shield) {
-    const float fixed = Bonus(tenth, shield.level10, AddType::shieldAddBase, shieldSkill_Level0, kPlain);
-    const float share = Bonus(twentieth, shield.level20, AddType::shieldAddition, shieldSkill_Level1, kPercent);
-    values.push_back(Plain(shield.baseValue + fixed));
+    const float fixed = Bonus(tenth, shield.level10, AddType::shieldAddBase, shieldSkill_Level0, PlainNumber);
+    const float share = Bonus(twentieth, shield.level20, AddType::shieldAddition, shieldSkill_Level1, Percent);
+    values.push_back(PlainNumber(shield.baseValue + fixed));
     values.push_back(Percent(Scaled(shield) + share));
 }
 
@@ -147,7 +143,7 @@ void SkillDescription::AddBuffs(const std::vector<RoleBuffPtr>& buffs) {
         if (StrengthWording(buff->buffType)) strength += late;
         if (strength != 0) values.push_back(Percent(strength));
     }
-    values.push_back(Plain(duration));
+    values.push_back(PlainNumber(duration));
 }
 
 // Gives what the bonus adds to the buff's strength, and adds to `duration` what it adds to that.
@@ -159,7 +155,7 @@ float SkillDescription::BuffBonus(Milestone& milestone, BuffType type, const Ski
     if (strengthens && StrengthWording(type)) milestone.buffWording = StrengthWording(type);
     if (prolongs) milestone.buffWording = DurationWording(type);
 
-    const float reached = Bonus(milestone, bonus, kind, milestone.buffWording, strengthens ? kPercent : kPlain);
+    const float reached = Bonus(milestone, bonus, kind, milestone.buffWording, strengthens ? Percent : PlainNumber);
     if (prolongs) duration += reached;
     return strengthens ? reached : 0;
 }

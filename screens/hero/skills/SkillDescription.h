@@ -22,6 +22,8 @@ public:
     static std::string Fill(const std::string& describe, const std::vector<std::string>& values);
 
 private:
+    using NumberText = std::string (*)(float);
+
     // The bonus of level 10 or 20, and the line that announces it.
     struct Milestone {
         int level = 0;
@@ -44,9 +46,9 @@ private:
     }
     // Announces a bonus if it is of that kind, and gives its amount once it is reached, else 0.
     float Bonus(Milestone& milestone, const Skill_Level& bonus, Skill_LevelAddType kind, const char* wording,
-                const char* numberFormat) const;
+                NumberText numberText) const;
     // The same for both milestones.
-    float Bonuses(const SkillAmount& amount, Skill_LevelAddType kind, const char* wording, const char* numberFormat);
+    float Bonuses(const SkillAmount& amount, Skill_LevelAddType kind, const char* wording, NumberText numberText);
 
     int level;
     float level30LessCD;

@@ -6,19 +6,24 @@
 
 using namespace ModelAccess;
 
+std::vector<int> SkillPrices::SkillsBySlot(RoleType hero) {
+    std::vector<int> ids;
+    for (const auto& [id, level] : GameModel::Instance().roleSaveDataDic().at(hero)->curSkillDic) ids.push_back(id);
+    return ids;
+}
+
 int SkillPrices::OwnedShards(int skillId) {
     const auto owned = Player().skillDebris.find(skillId);
     return owned == Player().skillDebris.end() ? 0 : owned->second;
 }
 
-bool SkillPrices::CanRaiseAnySkill(RoleType hero) {
-    int slot = 0;
-    for (const auto& [skillId, level] : GameModel::Instance().roleSaveDataDic().at(hero)->curSkillDic) {
-        if (level < StaticData::skill_3) {
-            const auto cost = SkillCtrl::Instance().GetRoleSkillExpends(slot, level);
-            if (Player().coin >= cost.coin && OwnedShards(skillId) >= cost.debris) return true;
-        }
-        ++slot;
+bool SkillPrices::CanRaiseAnySkill(RoleType hero, const std::vector<int>& skillsBySlot) {
+    const auto& levels = GameModel::Instance().roleSaveDataDic().at(hero)->curSkillDic;
+    for (int slot = 0; slot < std::ssize(skillsBySlot); ++slot) {
+        const int level = levels.at(skillsBySlot[slot]);
+        if (level >= StaticData::skill_3) continue;
+        const auto cost = SkillCtrl::Instance().GetRoleSkillExpends(slot, level);
+        if (Player().coin >= cost.coin && OwnedShards(skillsBySlot[slot]) >= cost.debris) return true;
     }
     return false;
 }

@@ -15,14 +15,10 @@ int Cloak::ShownIndex() const {
     return std::max(Level() - 1, 0);
 }
 
-bool Cloak::IsMax() const {
-    return Level() == StaticData::roleMaxCloakCount;
-}
-
 int Cloak::Price() const {
     return StaticData::roleCloakNeedAdCount.at(Level());
 }
 
 bool Cloak::CanRaise() const {
-    return !IsMax() && Player().curADCount >= Price();
+    return Level() < StaticData::roleMaxCloakCount && Player().curADCount >= Price();
 }

@@ -8,7 +8,6 @@ struct Cloak {
     int Level() const;
     // Which of his three cloaks the screens show: the one he wears, or else the first.
     int ShownIndex() const;
-    bool IsMax() const;
     // Of the next level; there is none after the last.
     int Price() const;
     bool CanRaise() const;

@@ -55,7 +55,7 @@ void ShowRoleCloakPanel::Oninit() {
 void ShowRoleCloakPanel::ShowOffer(const Cloak& cloak) {
     getBtn->SetInteractable(cloak.CanRaise());
     Label& caption = *getBtn->GetNode()->Child(0)->Get<Label>();
-    if (cloak.IsMax()) {
+    if (cloak.Level() == maxLevel) {
         caption.text = "Max";
         valueImage->fillAmount = 1;
         valueText->text.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/UIPanelComponent.h"
+#include "game/data/StaticData.h"
 #include "screens/hero/skins/CloakPictures.h"
 
 class Button;
@@ -10,6 +11,7 @@ class Label;
 class ShowRoleCloakPanel : public UIPanelComponent, public CloakPictures {
 public:
     static constexpr const char* kPath = "Prefabs/Panel/ShowRoleCloakPanel";
+    static constexpr int maxLevel = StaticData::roleMaxCloakCount;
 
     void Init(const std::any& param) override;
     void Oninit();

@@ -1,10 +1,8 @@
 #include "engine/ui/Image.h"
 #include "screens/hero/artifacts/ArtifactCtrl.h"
-#include "tests/journeys/anvil/AnvilJourney.h"
+#include "tests/journeys/heroes/HeroPage.h"
 
-using namespace anvil;
-using test::Tap;
-using test::TextOf;
+using namespace test;
 
 namespace {
 
@@ -12,32 +10,29 @@ namespace {
 class Artifact : public testing::Test {
 protected:
     void Start(const std::vector<EquipRarity>& swords, int level = 0) {
-        game.Start(test::MidPlayer, [&](DataManager& data) {
+        game.Start(MidPlayer, [&](DataManager& data) {
             data.bagEquipData.clear();
-            for (const EquipRarity rarity : swords) data.bagEquipData.push_back(Sword(rarity));
+            for (const EquipRarity rarity : swords) data.bagEquipData.push_back(Make(kSword, rarity));
             data.playerData.roleArtifactLevel.at(ToIndex(RoleType::Soldier)) = level;
         });
         Open();
     }
 
     static void Open() {
-        OpenPage("heroBtn");
+        OpenHeroPage();
         Tap("artifactBtn");
     }
 
     // Opens the details of a bag slot or a place, and presses their button.
     static void Move(std::string_view from) {
-        Tap(from);
-        test::RunSeconds(0.5f);
-        Tap("ShowEquipPanel/clickBtn");
-        test::RunSeconds(0.5f);
+        TapAndSettle(from);
+        TapAndSettle("ShowEquipPanel/clickBtn");
     }
 
-    static ArtifactCtrl& Panel() { return *test::Visible("artifactCtrl")->Get<ArtifactCtrl>(); }
-    std::vector<EquipPtr>& Bag() { return game.Data().bagEquipData; }
+    static ArtifactCtrl& Panel() { return *Visible("artifactCtrl")->Get<ArtifactCtrl>(); }
     std::vector<EquipPtr>& Placed() { return game.Data().artifactEquips; }
 
-    test::Game game;
+    Game game;
 };
 
 using enum EquipRarity;
@@ -60,12 +55,12 @@ TEST_F(Artifact, IsFedAndLevelledAcrossRestarts) {
         EXPECT_EQ(TextOf("artifactCtrl/levelText"), "Lv.0(+2)");
         EXPECT_EQ(TextOf("artifactCtrl/effectParent"), "Physical Attack:0(+16) Hp:0(+336) HP Revert:0(+9)");
         game.Shot("artifact-fed");
-        const int hitPoints = Statistics().GetBaseCurHP();
+        const int hitPoints = HeroStats().GetBaseCurHP();
         Tap("smeltBtn");
-        EXPECT_GE(Statistics().GetBaseCurHP(), hitPoints + 336);
-        test::RunSeconds(0.35f);
+        EXPECT_GE(HeroStats().GetBaseCurHP(), hitPoints + 336);
+        RunSeconds(0.35f);
         EXPECT_GT(Panel().curValueImage->fillAmount, 0.5f);
-        test::RunSeconds(1);
+        RunSeconds(1);
         EXPECT_FLOAT_EQ(Panel().curValueImage->fillAmount, 1.0f / 41);
     });
     game.Start();
@@ -74,7 +69,7 @@ TEST_F(Artifact, IsFedAndLevelledAcrossRestarts) {
     EXPECT_EQ(TextOf("artifactCtrl/experience"), "1/41");
     EXPECT_THAT(Placed(), testing::IsEmpty());
     Tap("artifactCtrl/closeBtn");
-    EXPECT_FALSE(test::FindVisible("artifactCtrl"));
+    EXPECT_FALSE(FindVisible("artifactCtrl"));
 }
 
 TEST_F(Artifact, HoldsFiveAndGivesBackOnlyIntoABagWithRoom) {
@@ -88,7 +83,7 @@ TEST_F(Artifact, HoldsFiveAndGivesBackOnlyIntoABagWithRoom) {
     EXPECT_THAT(Bag(), testing::Contains(taken));
     EXPECT_EQ(TextOf("artifactCtrl/experience"), "0(+40)/20");
 
-    while (Bag().size() < 18) Bag().push_back(Sword(rare));
+    while (Bag().size() < 18) Bag().push_back(Make(kSword, rare));
     Move("places/place0");
     EXPECT_EQ(Toast(), "Lack of backpack space!");
     EXPECT_EQ(Placed().size(), 4u);
@@ -105,7 +100,7 @@ TEST_F(Artifact, FeedsTheHeroWhoIsShownWhenSmelting) {
     EXPECT_THAT(game.Player().roleArtifactLevel, testing::ElementsAre(7, 1, 0, 0, 0));
 
     Tap("roleBtnParent/Soldier");
-    test::RunSeconds(1.5f);
+    RunSeconds(1.5f);
     EXPECT_EQ(Panel().curValueImage->fillAmount, 0) << "the Priest's bar went on filling";
 }
 

@@ -2,12 +2,10 @@
 #include "framework/core/GI.h"
 #include "screens/hero/anvil/RecastItem.h"
 #include "screens/hero/guide/GuideEvents.h"
-#include "tests/journeys/anvil/AnvilJourney.h"
+#include "tests/journeys/heroes/HeroPage.h"
 #include "tests/support/ChildProcess.h"
 
-using namespace anvil;
-using test::Tap;
-using test::TextOf;
+using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -17,10 +15,9 @@ class Recasting : public testing::Test {
 protected:
     // At the anvil's first tab, with a sword of that rarity.
     void Start(EquipRarity rarity) {
-        game.Start(test::MidPlayer, [rarity](DataManager& data) {
-            SoldierIn(data).curRoleEquips_Base[EquipPartType::weapon] = Sword(rarity);
-        });
-        OpenPage("anvilBtn");
+        game.Start(MidPlayer,
+                   [rarity](DataManager& data) { Worn(data, EquipPartType::weapon) = Make(kSword, rarity); });
+        TapAndSettle("anvilBtn");
         Tap("slots/weapon");
     }
 
@@ -36,17 +33,17 @@ protected:
         for (const EquipEffectType type : types) Effects().push_back({.equipEffectType = type, .addCount = -1});
     }
 
-    EquipData& Weapon() { return *SoldierIn(game.Data()).curRoleEquips_Base.at(EquipPartType::weapon); }
+    EquipData& Weapon() { return *Worn(game.Data(), EquipPartType::weapon); }
     std::vector<EquipEffect>& Effects() { return Weapon().extraEquipEffects; }
-    static RecastItem& Tab() { return *test::Visible("recastItem")->Get<RecastItem>(); }
+    static RecastItem& Tab() { return *Visible("recastItem")->Get<RecastItem>(); }
     static bool CanKeep() { return Tab().keepNewBtn->interactable; }
 
     std::vector<std::string> Records() {
-        test::RunSeconds(0.5f);
+        RunSeconds(0.5f);
         return game.Records("xilian");
     }
 
-    test::Game game;
+    Game game;
 };
 
 // No sword rolls it.
@@ -55,10 +52,10 @@ constexpr EquipEffectType kForeign = EquipEffectType::Dodge;
 }  // namespace
 
 TEST_F(Recasting, AKeptEffectOutlivesARestartAndADroppedOneDoesNot) {
-    test::SharedCounter keptValue;
+    SharedCounter keptValue;
     game.EarlierLife([&] {
         StartWithRoll(EquipRarity::rare);
-        const int hit = Statistics().curHit;
+        const int hit = HeroStats().curHit;
         const float before = Effects().at(0).addCount;
         for (int tries = 0; Tab().targetEffects.at(0).equipEffectType != EquipEffectType::Hit ||
                             Tab().targetEffects.at(0).addCount == before;
@@ -69,13 +66,13 @@ TEST_F(Recasting, AKeptEffectOutlivesARestartAndADroppedOneDoesNot) {
         *keptValue = static_cast<int>(Tab().targetEffects.at(0).addCount);
         Tap("rolled/row0");
         Tap("keepNewBtn");
-        EXPECT_FALSE(test::FindVisible("rolled/row0"));
-        EXPECT_NE(Statistics().curHit, hit);
+        EXPECT_FALSE(FindVisible("rolled/row0"));
+        EXPECT_NE(HeroStats().curHit, hit);
         Tap("refineBtn");
         Tap("rolled/row0");
     });
     game.Start();
-    OpenPage("anvilBtn");
+    TapAndSettle("anvilBtn");
     Tap("slots/weapon");
     Tap("recastTab");
     EXPECT_EQ(TextOf("current/row0/effectValueText"), std::to_string(*keptValue));
@@ -98,9 +95,9 @@ TEST_F(Recasting, TheKeptEffectTakesItsOwnTypesRowOrElseAFreeOne) {
     Tap("current/row0");
     Tap("keepNewBtn");
     EXPECT_THAT(Effects(), ElementsAre(testing::Field(&EquipEffect::equipEffectType, kForeign), chosen));
-    EXPECT_TRUE(test::FindVisible("current/row2/noneEffectText"));
-    EXPECT_FALSE(test::FindVisible("current/row3/noneEffectText"));
-    EXPECT_TRUE(test::FindVisible("current/row3/closedImage"));
+    EXPECT_TRUE(FindVisible("current/row2/noneEffectText"));
+    EXPECT_FALSE(FindVisible("current/row3/noneEffectText"));
+    EXPECT_TRUE(FindVisible("current/row3/closedImage"));
 
     Tap("refineBtn");
     chosen = Tab().targetEffects.at(0);
@@ -136,10 +133,10 @@ TEST_F(Recasting, EveryWayOfLeavingARollReportsItOnce) {
     for (const char* way : {"refineBtn", "slots/chest", "roleBtnParent/Priest", "strengthenTab", "fightBtn"}) {
         SCOPED_TRACE(way);
         if (!Tab().clickNewEffect) Tap("refineBtn");
-        OpenPage(way);
+        TapAndSettle(way);
         EXPECT_THAT(Records(), testing::AllOf(testing::SizeIs(++dropped), testing::Each(HasSubstr("useNew_False"))));
-        if (!test::FindVisible("recastTab")) OpenPage("anvilBtn");
-        if (!test::FindVisible("recastItem")) Tap("recastTab");
+        if (!FindVisible("recastTab")) TapAndSettle("anvilBtn");
+        if (!FindVisible("recastItem")) Tap("recastTab");
         EXPECT_FALSE(CanKeep());
     }
     EXPECT_EQ(Records().size(), dropped);
@@ -155,11 +152,11 @@ TEST_F(Recasting, NeedsStonesAndSomethingWorn) {
     EXPECT_EQ(Tab().targetEffects, roll);
     EXPECT_THAT(Records(), testing::IsEmpty());
 
-    SoldierIn(game.Data()).curRoleEquips_Base[EquipPartType::ring] = nullptr;
+    Worn(game.Data(), EquipPartType::ring) = nullptr;
     Tap("slots/ring");
     EXPECT_EQ(TextOf("refineCostText"), "0");
     EXPECT_FALSE(Tab().refineBtn->interactable);
-    EXPECT_FALSE(test::FindVisible("recastItem/row0"));
+    EXPECT_FALSE(FindVisible("recastItem/row0"));
     game.Shot("recast-empty");
 }
 

@@ -2,11 +2,9 @@
 #include "engine/ui/Button.h"
 #include "screens/hero/anvil/IntensifyTip.h"
 #include "screens/hero/anvil/StrengthenItem.h"
-#include "tests/journeys/anvil/AnvilJourney.h"
+#include "tests/journeys/heroes/HeroPage.h"
 
-using namespace anvil;
-using test::Tap;
-using test::TextOf;
+using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -16,27 +14,27 @@ class Strengthening : public testing::Test {
 protected:
     // At the anvil with the Soldier's head, which is bare and at that level.
     void Start(int level) {
-        game.Start(test::MidPlayer, [level](DataManager& data) {
-            SoldierIn(data).curRoleEquips_StrengthenLevel[EquipPartType::head] = level;
-            SoldierIn(data).curRoleEquips_Base[EquipPartType::head] = nullptr;
+        game.Start(MidPlayer, [level](DataManager& data) {
+            SavedHero(data).curRoleEquips_StrengthenLevel[EquipPartType::head] = level;
+            Worn(data, EquipPartType::head) = nullptr;
         });
-        OpenPage("anvilBtn");
+        TapAndSettle("anvilBtn");
     }
 
     // The party goes on earning coins, so a test that counts them presses between two frames.
     void PressWith(int coins, std::string_view button) {
         game.Player().coin = coins;
-        test::Visible(button)->Get<Button>()->onClick();
+        Visible(button)->Get<Button>()->onClick();
     }
 
-    int& Level() { return SoldierIn(game.Data()).curRoleEquips_StrengthenLevel.at(EquipPartType::head); }
+    int& Level() { return SavedHero(game.Data()).curRoleEquips_StrengthenLevel.at(EquipPartType::head); }
 
     std::vector<std::string> Records() {
-        test::RunSeconds(0.5f);
+        RunSeconds(0.5f);
         return game.Records("growup");
     }
 
-    test::Game game;
+    Game game;
 };
 
 // A seed whose first draw is one that `wanted` accepts.
@@ -52,20 +50,20 @@ void SeedForDraw(bool (*wanted)(float)) {
 TEST_F(Strengthening, OnceAndTenTimesRaiseABarePartAndTheLevelOutlivesARestart) {
     game.EarlierLife([&] {
         Start(0);
-        const int hitPoints = Statistics().GetBaseCurHP();
+        const int hitPoints = HeroStats().GetBaseCurHP();
         game.Shot("strengthen");
         Tap("strengthenItem/strengthenBtn");
         EXPECT_EQ(Toast(), "Strengthen Succeed");
         EXPECT_EQ(TextOf("strengthenItem/partLevelText"), "+1");
         EXPECT_EQ(TextOf("slots/head/partLevelText"), "+1");
-        EXPECT_EQ(Statistics().GetBaseCurHP(), hitPoints + 25);
+        EXPECT_EQ(HeroStats().GetBaseCurHP(), hitPoints + 25);
 
         Tap("strengthen_10Btn");
         EXPECT_EQ(Toast(), Format("Strengthen Succeedx{0}", Level() - 1));
         game.Shot("strengthened");
     });
     game.Start();
-    OpenPage("anvilBtn");
+    TapAndSettle("anvilBtn");
     EXPECT_GT(Level(), 1);
     EXPECT_EQ(TextOf("strengthenItem/partLevelText"), Format("+{0}", Level()));
     EXPECT_THAT(Records(), ElementsAre(HasSubstr("costCoin_100|isOne_True|levelUpCount_1|succCount_1|partLevel_1|"),
@@ -134,13 +132,13 @@ TEST_F(Strengthening, ACertainAttemptSurvivesTheHighestDraw) {
 }
 
 TEST_F(Strengthening, EndsAtTheHighestLevel) {
-    game.Start(test::LatePlayer, [](DataManager& data) {
-        for (auto& [part, level] : SoldierIn(data).curRoleEquips_StrengthenLevel) level = 200;
+    game.Start(LatePlayer, [](DataManager& data) {
+        for (auto& [part, level] : SavedHero(data).curRoleEquips_StrengthenLevel) level = 200;
     });
-    OpenPage("anvilBtn");
+    TapAndSettle("anvilBtn");
     game.Shot("strengthen-200");
     EXPECT_EQ(TextOf("strengthenItem/strengthenBtn"), "Strengthen MAX");
-    EXPECT_FALSE(test::Visible("strengthenItem/strengthenBtn")->Get<Button>()->interactable);
+    EXPECT_FALSE(Visible("strengthenItem/strengthenBtn")->Get<Button>()->interactable);
     EXPECT_EQ(TextOf("increaseRate"), "Increase Rate 10%");
     EXPECT_EQ(TextOf("strengthenDescText"), "");
     Tap("strengthen_10Btn");
@@ -151,13 +149,13 @@ TEST_F(Strengthening, EndsAtTheHighestLevel) {
 
 TEST_F(Strengthening, ResultMarksFloatAwayAndAreReused) {
     Start(0);
-    const Ref<IntensifyTip> tip = test::Visible("intensifyTip")->Get<IntensifyTip>();
+    const Ref<IntensifyTip> tip = Visible("intensifyTip")->Get<IntensifyTip>();
     tip->SetShowTip(true);
     const Ref<Node> mark = tip->showParent->Child(0);
-    test::RunSeconds(1);
+    RunSeconds(1);
     EXPECT_EQ(mark->pitch, 0);
     EXPECT_GT(mark->LocalPosition().y, 100);
-    test::RunSeconds(0.6f);
+    RunSeconds(0.6f);
     EXPECT_EQ(tip->showParent->ChildCount(), 0);
 
     tip->SetShowTip(false);

@@ -1,4 +1,6 @@
 #include "framework/core/BaseComponent.h"
+#include "framework/core/GI.h"
+#include "framework/ui/UIManager.h"
 #include "screens/hero/guide/GuideEvents.h"
 #include "tests/journeys/bag/BagJourney.h"
 
@@ -16,8 +18,8 @@ TEST_F(BagJourney, SortingPutsWhatHeCanWearFirstAndIsReportedOnce) {
             data.localData.noviceGuide9_1 = 0;
         });
         EXPECT_TRUE(FindVisible("sortTipImage"));
-        Press("sortBtn");
-        Press("sortBtn");
+        TapAndSettle("sortBtn");
+        TapAndSettle("sortBtn");
         EXPECT_FALSE(FindVisible("sortTipImage"));
         EXPECT_EQ(TextOf("slot5"), "Lv.50");
         game.Shot("bag-sorted");
@@ -42,10 +44,10 @@ TEST_F(BagJourney, FiveRowsAreSoldAtRisingPrices) {
         Open(MidPlayer, [](DataManager& data) { data.playerData.diamond = 100 + 250 + 500 + 1000 + 2500; });
         for (std::size_t locked = 30; const char* price : {"100", "250", "500", "1000", "2500"}) {
             EXPECT_EQ(SlotsWith("unlockImage").size(), locked);
-            Press("slot47");
+            TapAndSettle("slot47");
             EXPECT_EQ(TextOf("GetBagCountPanel/getBtn"), price);
             game.Shot("bag-purchase");
-            Press("GetBagCountPanel/getBtn");
+            TapAndSettle("GetBagCountPanel/getBtn");
             locked -= 6;
         }
     });
@@ -54,11 +56,14 @@ TEST_F(BagJourney, FiveRowsAreSoldAtRisingPrices) {
     EXPECT_EQ(game.Player().diamond, 0);
     ASSERT_EQ(game.Records("unlock").size(), 5u);
     EXPECT_THAT(game.Records("unlock").back(), ::testing::MatchesRegex(R"(buyCount_5\|coin_[0-9]+\|diamond_0\|)"));
+
+    GI::UIMgr().Create("Prefabs/Panel/GetBagCountPanel");
+    EXPECT_EQ(TextOf("GetBagCountPanel/getBtn"), "Max");
 }
 
 TEST_F(BagJourney, ARowIsRefusedForOneDiamondTooFew) {
     Open(MidPlayer, [](DataManager& data) { data.playerData.diamond = 99; });
-    Press("slot18");
+    TapAndSettle("slot18");
     Tap("GetBagCountPanel/getBtn");
     EXPECT_THAT(DescribeScreen(), ::testing::HasSubstr("Not enough"));
     EXPECT_TRUE(FindVisible("GetBagCountPanel"));
@@ -69,7 +74,7 @@ TEST_F(BagJourney, ARowIsRefusedForOneDiamondTooFew) {
 TEST_F(BagJourney, BreakingDownByHandPaysWhatThePreviewShows) {
     game.EarlierLife([&] {
         OpenWith([] { return std::vector{Make(kHelm, epic), Make(kGloves), Make(kSword, legendary)}; });
-        Press("decompostionBtn");
+        TapAndSettle("decompostionBtn");
         Tap("decompostionAllBtn");
         EXPECT_EQ(Ticked(), (Names{"slot0", "slot1", "slot2"}));
         Tap("decompostionAllBtn");
@@ -80,7 +85,7 @@ TEST_F(BagJourney, BreakingDownByHandPaysWhatThePreviewShows) {
         EXPECT_EQ(TextOf("intensifyDecompostion"), "7");
         EXPECT_EQ(TextOf("diamondDecompostion"), "12");
         game.Shot("bag-breakdown");
-        Press("decompostionTrueBtn");
+        TapAndSettle("decompostionTrueBtn");
         EXPECT_FALSE(FindVisible("decompostionMaskImage"));
     });
     Open();
@@ -93,33 +98,55 @@ TEST_F(BagJourney, CancellingOrLeavingBreaksNothingDown) {
     OpenWith([] { return std::vector{Make(kHelm)}; });
     for (const char* wayOut : {"decompostionFalseBtn", "gemBtn", "fightBtn"}) {
         SCOPED_TRACE(wayOut);
-        Press("decompostionBtn");
+        TapAndSettle("decompostionBtn");
         EXPECT_EQ(Ticked(), Names{});
         Tap("slot0");
-        Press(wayOut);
+        TapAndSettle(wayOut);
         EXPECT_FALSE(FindVisible("decompostionTrueBtn"));
-        Press("heroBtn");
-        Press("equipBtn");
+        OpenHeroPage();
+        TapAndSettle("equipBtn");
     }
     EXPECT_EQ(BagKeys(), Names{kHelm});
 }
 
 TEST_F(BagJourney, TheSelectionSurvivesANewFindButNotAnEntryLeaving) {
     OpenWith([] { return std::vector{Make(kSword, legendary), Make(kHelm), Make(kGloves)}; });
-    Press("decompostionBtn");
+    TapAndSettle("decompostionBtn");
     Tap("slot1");
     Bag().push_back(Make(kRing));
     GameModel::Instance().UpdateRoleData();
     EXPECT_EQ(Ticked(), Names{"slot1"});
 
-    Press("artifactBtn");
-    Press("slot0");
+    TapAndSettle("artifactBtn");
+    TapAndSettle("slot0");
     game.Shot("bag-to-artifact");
-    Press("artifactEquip_Add/clickBtn");
+    TapAndSettle("artifactEquip_Add/clickBtn");
     EXPECT_EQ(Ticked(), Names{});
-    Press("decompostionTrueBtn");
+    TapAndSettle("decompostionTrueBtn");
     EXPECT_EQ(BagKeys(), (Names{kHelm, kGloves, kRing}));
     EXPECT_EQ(game.Data().artifactEquips.size(), 1u);
+}
+
+TEST_F(BagJourney, FillingTheArtifactClearsTheSelection) {
+    OpenWith([] { return std::vector{Make(kSword, legendary), Make(kHelm), Make(kGloves)}; });
+    TapAndSettle("decompostionBtn");
+    Tap("slot1");
+    Tap("artifactBtn");
+    Tap("artifactCtrl/addBtn");
+    EXPECT_EQ(Ticked(), Names{});
+    EXPECT_EQ(TextOf("diamondDecompostion"), "0");
+    Tap("decompostionTrueBtn");
+    EXPECT_EQ(BagKeys(), (Names{kHelm, kGloves}));
+}
+
+TEST_F(BagJourney, TheRuleIsReportedOnceWhenTheGameQuitsWithItsPanelOpen) {
+    game.EarlierLife([&] {
+        Open(MidPlayer);
+        TapAndSettle("autoDecompostionBtn");
+        Tap("qualities/rare");
+    });
+    Open();
+    EXPECT_THAT(game.Records("auto"), ::testing::ElementsAre(::testing::StartsWith("equipRarity_rare|")));
 }
 
 TEST_F(BagJourney, TheRuleSelectsWhatItWouldTakeAndIsKept) {
@@ -127,26 +154,26 @@ TEST_F(BagJourney, TheRuleSelectsWhatItWouldTakeAndIsKept) {
         OpenWith([] {
             return std::vector{Make(kHelm), Make(kSword, epic), Make(kWardenHelm, rare), Make(kRing, legendary)};
         });
-        Press("autoDecompostionBtn");
+        TapAndSettle("autoDecompostionBtn");
         EXPECT_EQ(Ticked(), Names{});
-        Press("qualities/epic");
+        TapAndSettle("qualities/epic");
         EXPECT_EQ(Ticked(), (Names{"slot0", "slot1", "slot2"}));
-        Press("levelDropdown");
+        TapAndSettle("levelDropdown");
         game.Shot("bag-rule-levels");
-        Press("option2");
+        TapAndSettle("option2");
         EXPECT_EQ(TextOf("levelDropdown"), "< Level 50  ");
         EXPECT_EQ(Ticked(), (Names{"slot0", "slot1"}));
         game.Shot("bag-rule");
-        Press("qualities/rare");
+        TapAndSettle("qualities/rare");
         EXPECT_EQ(Ticked(), Names{"slot0"});
-        Press("EquipmentBreakdownPanel/closeBtn");
-        Press("decompostionTrueBtn");
+        TapAndSettle("EquipmentBreakdownPanel/closeBtn");
+        TapAndSettle("decompostionTrueBtn");
     });
     Open();
     EXPECT_EQ(BagKeys(), (Names{kSword, kWardenHelm, kRing}));
     EXPECT_THAT(game.Records("auto"),
                 ::testing::ElementsAre(::testing::StartsWith("equipRarity_ordinary|level_50|coin_")));
-    Press("autoDecompostionBtn");
+    TapAndSettle("autoDecompostionBtn");
     EXPECT_EQ(TextOf("levelDropdown"), "< Level 50  ");
     EXPECT_EQ(AllVisible("qualities/tick").size(), 1u);
 }
@@ -156,9 +183,9 @@ TEST_F(BagJourney, OpeningTheRuleUnguidedEndsItsGuideStepOnce) {
     int ended = 0;
     Visible("HeroPage")->Get<BaseComponent>()->AddEvent<NoviceGuide12OverEvent>([&] { ++ended; });
     for (int visit = 0; visit < 2; ++visit) {
-        Press("autoDecompostionBtn");
-        Press("EquipmentBreakdownPanel/closeBtn");
-        Press("decompostionFalseBtn");
+        TapAndSettle("autoDecompostionBtn");
+        TapAndSettle("EquipmentBreakdownPanel/closeBtn");
+        TapAndSettle("decompostionFalseBtn");
     }
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(game.Local().noviceGuide12, 1);
@@ -174,13 +201,13 @@ TEST_F(BagJourney, GemsAreSortedAndBrokenDownByTheStack) {
         data.playerData.gemDatas[1].hadCount = 3;
     });
     const int coins = game.Player().coin;
-    Press("gemBtn");
-    Press("sortBtn");
+    TapAndSettle("gemBtn");
+    TapAndSettle("sortBtn");
     EXPECT_EQ(TextOf("gem0"), "x3");
-    Press("decompostionBtn");
+    TapAndSettle("decompostionBtn");
     Tap("gem0");
     game.Shot("bag-gems");
-    Press("decompostionTrueBtn");
+    TapAndSettle("decompostionTrueBtn");
     EXPECT_EQ(TextOf("gem0"), "x1");
     EXPECT_FALSE(FindVisible("autoDecompostionBtn"));
     EXPECT_EQ(game.Player().coin, coins + 3 * 500);

@@ -23,24 +23,24 @@ TEST_F(EquipmentCard, WearingSwapsAndTakingOffReturnsToTheBag) {
             Worn(data, EquipPartType::ring) = Make(kRing, EquipRarity::rare);
             data.bagEquipData = {Make(kHelm, EquipRarity::legendary)};
         });
-        Press("slot0");
+        TapAndSettle("slot0");
         EXPECT_TRUE(FindVisible("useEquip"));
         EXPECT_TRUE(FindVisible("bagEquip/scoreImages/better"));
-        Press("bagEquip/clickBtn");
+        TapAndSettle("bagEquip/clickBtn");
         EXPECT_FALSE(FindVisible("ShowEquipPanel"));
 
-        Press("roleUseEquip/ring");
+        TapAndSettle("roleUseEquip/ring");
         EXPECT_FALSE(FindVisible("bagEquip"));
         game.Shot("card-worn");
-        Press("useEquip/clickBtn");
-        Press("roleUseEquip/ring");
+        TapAndSettle("useEquip/clickBtn");
+        TapAndSettle("roleUseEquip/ring");
         EXPECT_FALSE(FindVisible("ShowEquipPanel"));
     });
     Open();
     EXPECT_EQ(Worn(game.Data(), EquipPartType::head)->equipRarity, EquipRarity::legendary);
     EXPECT_EQ(Worn(game.Data(), EquipPartType::ring), nullptr);
     EXPECT_EQ(BagKeys(), (Names{kHelm, kRing}));
-    Press("slot1");
+    TapAndSettle("slot1");
     EXPECT_FALSE(FindVisible("useEquip"));
     EXPECT_EQ(TextOf("bagEquip/nameText"), "Copper Ring");
 }
@@ -51,7 +51,7 @@ TEST_F(EquipmentCard, AComparisonListsTheWornEffectsFirstAndMarksEachChange) {
                                                                  Effect(PhysicalResistance, 0.03f)};
     Bag().at(0)->extraEquipEffects = {Effect(Hit, 12, EffectRarity::S), Effect(Hp, 40, EffectRarity::C),
                                       Effect(PhysicalResistance, 0.02f, EffectRarity::A), Effect(Dodge, 0.02f)};
-    Press("slot0");
+    TapAndSettle("slot0");
     game.Shot("card-compared");
 
     const struct {
@@ -82,7 +82,7 @@ TEST_F(EquipmentCard, WhatCannotBeDoneIsNotOffered) {
         while (full.size() < 18) full.push_back(Make(kStaff));
         return full;
     });
-    Press("slot0");
+    TapAndSettle("slot0");
     EXPECT_FALSE(FindVisible("bagEquip/clickBtn"));
     EXPECT_FALSE(Visible("useEquip/clickBtn")->Get<Button>()->Usable());
     game.Shot("card-refused");
@@ -96,15 +96,15 @@ TEST_F(EquipmentCard, OneFromTheFightLogOffersNoAction) {
     game.Shot("card-log");
     EXPECT_EQ(TextOf("logEquip/nameText"), "Militia Sword");
     EXPECT_FALSE(FindVisible("ShowEquipPanel/clickBtn"));
-    Press("logEquip/closeBtn");
+    TapAndSettle("logEquip/closeBtn");
     EXPECT_FALSE(FindVisible("ShowEquipPanel"));
 }
 
 TEST_F(EquipmentCard, NothingIsTakenOffIntoABagThatFilledMeanwhile) {
     Open(MidPlayer);
-    Press("roleUseEquip/head");
+    TapAndSettle("roleUseEquip/head");
     while (Bag().size() < 18) Bag().push_back(Make(kStaff));
-    Press("useEquip/clickBtn");
+    TapAndSettle("useEquip/clickBtn");
     EXPECT_EQ(Bag().size(), 18u);
     EXPECT_NE(Worn(game.Data(), EquipPartType::head), nullptr);
 }
@@ -118,7 +118,7 @@ TEST_F(EquipmentCard, ShowsTheSuitsProgressTheSocketsAndAnEmptyBar) {
     });
     game.Shot("hero-page-late");
     Worn(game.Data(), EquipPartType::head)->baseEquipEffects = {Effect(Hp, 0)};
-    Press("slot0");
+    TapAndSettle("slot0");
     game.Shot("card-suit");
     EXPECT_EQ(TextOf("useEquip/partName"), "Warden (2/4)");
     EXPECT_EQ(TextOf("useEquip/roleText"), "Soldier Only");
@@ -129,6 +129,25 @@ TEST_F(EquipmentCard, ShowsTheSuitsProgressTheSocketsAndAnEmptyBar) {
     EXPECT_EQ(AllVisible("useEquip/sockets/locked").size(), 1u);
     EXPECT_EQ(Visible("useEquip/base0")->Get<ShowEquipBaseEffect>()->effectValue->fillAmount, 0);
     EXPECT_FALSE(FindVisible("useEquip/base1"));
+}
+
+TEST_F(EquipmentCard, SocketsShowTheirGemsAsFarAsTheyAreOpen) {
+    Open(LatePlayer, [](DataManager& data) {
+        SavedHero(data).curRoleEquips_StrengthenLevel.at(EquipPartType::hand) = 25;
+        Worn(data, EquipPartType::hand) = Make("tbk05shou4", EquipRarity::mythic);
+        data.bagEquipData.at(0) = Make("tbk10shou4", EquipRarity::mythic);
+    });
+    GemData gem = EquipCtrl::Instance().allGems.at(GemType::CriticalStrike).at(0);
+    for (const EquipEffect& effect : {Effect(CriticalStrike, 0.015f), Effect(Hp, 120), Effect(Hit, 9)}) {
+        gem.equipEffect = effect;
+        Bag().at(0)->gemDatas.push_back(gem);
+    }
+    TapAndSettle("slot0");
+    game.Shot("card-gems");
+    EXPECT_EQ(TextOf("bagEquip/sockets"), "1.5% 120");
+    EXPECT_TRUE(FindVisible("bagEquip/socket2/locked"));
+    EXPECT_EQ(TextOf("bagEquip/gemScore"), "+0");
+    EXPECT_FALSE(FindVisible("useEquip/gemScore"));
 }
 
 }  // namespace

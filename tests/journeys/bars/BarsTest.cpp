@@ -7,6 +7,7 @@
 #include "game/model/GameModel.h"
 #include "screens/main/bars/BottomUICtrl.h"
 #include "screens/main/bars/BtnItem.h"
+#include "tests/harness/Dialogs.h"
 #include "tests/harness/Game.h"
 
 namespace {
@@ -36,11 +37,6 @@ std::string SoundOf(const Ref<AudioItem>& item) {
 
 std::string Music() {
     return SoundOf(MyAudioCtrl::Instance()->bgmAudio);
-}
-
-void TapAndSettle(const std::string& node) {
-    Tap(node);
-    RunSeconds(0.4f);
 }
 
 void OpenDefeatHelp() {

@@ -33,6 +33,9 @@ TEST(SkillDescription, GivesEachEffectsNumbersAndItsNextBonus) {
     const RoleBuff dodge{BuffType::addDodge, 0.1f, 1, 0.01f, {}, {Kind::buffAddition, 0.05f}};
     const BaseSkill buffs =
         SkillOf(Skill_Buff{.roleBuffs = {std::make_shared<RoleBuff>(stun), std::make_shared<RoleBuff>(dodge)}});
+    // As floats, 0.6 and 0.3 make 0.90000004.
+    const RoleBuff chill{BuffType::frozen, 0, 0.6f, 0, {Kind::buffAddTime, 0.3f}, {}};
+    const BaseSkill freeze = SkillOf(Skill_Buff{.roleBuffs = {std::make_shared<RoleBuff>(chill)}});
 
     const struct {
         const BaseSkill& skill;
@@ -53,6 +56,7 @@ TEST(SkillDescription, GivesEachEffectsNumbersAndItsNextBonus) {
         {buffs, 1, {"10%", "2"}, "Lv10  +extra 0.5s stun time"},
         {buffs, 10, {"19%", "2.5"}, "Lv20  +extra 5% dogde"},
         {buffs, 20, {"34%", "2.5"}, "-1.5s of CD time"},
+        {freeze, 10, {"0.9"}, "Lv20  "},
     };
     for (const auto& [skill, level, values, bonus] : cases) {
         const SkillDescription description(skill, level);
