@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,9 @@ constexpr int kSpeakers = 2;
 constexpr int kBytesPerFrame = kSpeakers * sizeof(Sint16);
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
+// Beside its channels the mixer has one stream, which decodes as it plays. Decoded whole, a minute of music would take
+// 10 MB and stall the frame that starts it.
+constexpr int kStream = kChannels;
 
 // What a mixer channel plays. It holds the clip, so that the samples outlive the sound.
 struct Voice {
@@ -31,14 +35,20 @@ struct Voice {
     std::shared_ptr<AudioClip> clip;
     // A view into the clip's samples from the starting point on.
     Mix_Chunk part{};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
 };
 
 bool deviceOpen = false;
 int lastVoiceId = 0;
-std::array<Voice, kChannels> voices;
+std::array<Voice, kChannels + 1> voices;
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+SDL_RWops* Reading(const AudioClip& clip) {
+    return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
+}
+
+void SetChannelVolume(int channel, float volume) {
+    const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    channel == kStream ? Mix_VolumeMusic(level) : Mix_Volume(channel, level);
 }
 
 // -1 when the voice has ended, or its channel plays something else by now.
@@ -47,8 +57,19 @@ int ChannelOf(int voice) {
     return deviceOpen && voice != 0 && found != voices.end() ? static_cast<int>(found - voices.begin()) : -1;
 }
 
+int StartStream(const std::shared_ptr<AudioClip>& clip, float from, float volume) {
+    Voice& voice = voices.at(kStream);
+    voice.stream.reset(Mix_LoadMUSType_RW(Reading(*clip), MUS_MP3, 1));
+    voice.clip = clip;
+    SetChannelVolume(kStream, volume);
+    const bool started = voice.stream && Mix_FadeInMusicPos(voice.stream.get(), -1, 0, from) == 0;
+    if (!started) Console::Warning("cannot play the sound " + clip->Name() + ": " + Mix_GetError());
+    return voice.id = started ? ++lastVoiceId : 0;
+}
+
 // 0 when nothing is heard.
 int StartVoice(const std::shared_ptr<AudioClip>& clip, float from, bool loop, float volume) {
+    if (deviceOpen && loop && !Mix_PlayingMusic()) return StartStream(clip, from, volume);
     const AudioClip::Samples* samples = deviceOpen ? clip->Decoded() : nullptr;
     const int channel = samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return 0;
@@ -58,9 +79,19 @@ int StartVoice(const std::shared_ptr<AudioClip>& clip, float from, bool loop, fl
     const Uint32 skipped = loop ? 0 : std::min(whole.alen, static_cast<Uint32>(from * kSampleRate) * kBytesPerFrame);
     Voice& voice = voices.at(channel);
     voice = {++lastVoiceId, clip, {0, whole.abuf + skipped, whole.alen - skipped, MIX_MAX_VOLUME}};
-    Mix_Volume(channel, MixerVolume(volume));
+    SetChannelVolume(channel, volume);
     Mix_PlayChannel(channel, &voice.part, loop ? -1 : 0);
     return voice.id;
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a line for every place where it has looked. SDL need not have been built with it.
+void SilenceAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaError);
+    }
 }
 
 }  // namespace
@@ -81,7 +112,7 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string by
 const AudioClip::Samples* AudioClip::Decoded() {
     if (!samples) {
         samples = std::make_unique<Samples>();
-        samples->chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        samples->chunk.reset(Mix_LoadWAV_RW(Reading(*this), 1));
         if (!samples->chunk) Console::Warning("cannot decode the sound " + name + ": " + Mix_GetError());
     }
     return samples->chunk ? samples.get() : nullptr;
@@ -98,7 +129,7 @@ void AudioSource::SetMuted(bool value) {
 }
 
 void AudioSource::ApplyVolume() const {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(muted ? 0 : volume));
+    if (const int channel = ChannelOf(voice); channel >= 0) SetChannelVolume(channel, muted ? 0 : volume);
 }
 
 void AudioSource::Play() {
@@ -113,7 +144,9 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volu
 }
 
 void AudioSource::Stop() {
-    if (const int channel = ChannelOf(std::exchange(voice, 0)); channel >= 0) Mix_HaltChannel(channel);
+    if (const int channel = ChannelOf(std::exchange(voice, 0)); channel >= 0) {
+        channel == kStream ? Mix_HaltMusic() : Mix_HaltChannel(channel);
+    }
     playing = false;
     paused = false;
     time = 0;
@@ -121,12 +154,13 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     paused = playing;
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    if (const int channel = ChannelOf(voice); channel >= 0) channel == kStream ? Mix_PauseMusic() : Mix_Pause(channel);
 }
 
 void AudioSource::UnPause() {
     paused = false;
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        channel == kStream ? Mix_ResumeMusic() : Mix_Resume(channel);
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -138,6 +172,8 @@ void AudioSource::SetTime(float seconds) {
 
 void AudioSource::OnFrame() {
     if (!IsPlaying()) return;
+    // A loop goes on after the device has been closed for a while.
+    if (loop && clip && voice != 0 && ChannelOf(voice) < 0) voice = StartVoice(clip, time, loop, muted ? 0 : volume);
     time += Clock::RealDelta();
     if (clip && time < clip->Length()) return;
     if (clip && loop) {
@@ -153,6 +189,7 @@ namespace AudioDevice {
 
 void Open() {
     if (deviceOpen) return;
+    SilenceAlsa();
     deviceOpen = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
     if (deviceOpen) {
         Mix_AllocateChannels(kChannels);
@@ -164,20 +201,9 @@ void Open() {
 void Close() {
     if (!std::exchange(deviceOpen, false)) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     voices = {};
     Mix_CloseAudio();
-}
-
-void SetPaused(bool paused) {
-    static std::array<bool, kChannels> interrupted{};
-    for (int channel = 0; deviceOpen && channel < kChannels; ++channel) {
-        if (paused && Mix_Playing(channel) && !Mix_Paused(channel)) {
-            interrupted.at(channel) = true;
-            Mix_Pause(channel);
-        } else if (!paused && std::exchange(interrupted.at(channel), false)) {
-            Mix_Resume(channel);
-        }
-    }
 }
 
 }  // namespace AudioDevice

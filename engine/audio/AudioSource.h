@@ -15,6 +15,7 @@ public:
 
     // The file's name without its ending.
     const std::string& Name() const { return name; }
+    const std::string& Bytes() const { return bytes; }
     float Length() const { return length; }
 
     struct Samples;
@@ -71,7 +72,7 @@ namespace AudioDevice {
 
 // Without a device it does nothing.
 void Open();
+// It cuts every sound off. Loops go on once the device is open again.
 void Close();
-void SetPaused(bool paused);
 
 }  // namespace AudioDevice

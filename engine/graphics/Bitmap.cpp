@@ -1,14 +1,21 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
-#include "engine/graphics/PixelMath.h"
+#include "engine/data/Files.h"
+#include "engine/graphics/PixelLanes.h"
 
 namespace {
+
+// A damaged header must not claim all the memory there is.
+constexpr png_uint_32 kLongestSide = 16384;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -18,18 +25,32 @@ Pixel Premultiplied(Pixel straight) {
     return Scaled(straight | kOpaque, alpha);
 }
 
-std::optional<Bitmap> FromSurface(Surface surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-    }
+// Straight into the bitmap: fresh memory costs as much as decoding does, and SDL_image would need two more copies.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    if (std::max(image.width, image.height) > kLongestSide) return std::nullopt;
+    const bool opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+    if (!opaque) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Premultiplied);
+    return bitmap;
+}
+
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return std::nullopt;
+    // Downloads end up here, so the library's other decoders stay out of reach.
+    Surface surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
     const PixelView source{static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
     Bitmap bitmap(source.width, source.height);
-    for (int y = 0; y < source.height; ++y) {
-        std::transform(source.Row(y), source.Row(y) + source.width, bitmap.Row(y), [](Pixel abgr) {
-            return Premultiplied((abgr & 0xff00ff00) | (abgr & 0xff) << 16 | (abgr >> 16 & 0xff));
-        });
-    }
+    for (int y = 0; y < source.height; ++y) std::copy_n(source.Row(y), source.width, bitmap.Row(y));
     return bitmap;
 }
 
@@ -57,30 +78,39 @@ std::vector<Footprint> Footprints(int from, int to) {
     return all;
 }
 
-Pixel Mean(const Pixel* first, std::ptrdiff_t step, const std::vector<Pixel>& shares) {
-    Pixel even = kHalves;
-    Pixel odd = kHalves;
+// Of single pixels or of four side by side; `at(i)` gives the footprint's i-th.
+template <class At>
+auto Mean(const std::vector<Pixel>& shares, At at) {
+    auto even = decltype(at(0)){} + kHalves;
+    auto odd = even;
     for (std::size_t i = 0; i < shares.size(); ++i) {
-        const Pixel pixel = first[static_cast<std::ptrdiff_t>(i) * step];
-        even += (pixel & kEvenBytes) * shares[i];
-        odd += (pixel >> 8 & kEvenBytes) * shares[i];
+        const auto pixels = at(static_cast<int>(i));
+        even += (pixels & kEvenBytes) * shares[i];
+        odd += (pixels >> 8 & kEvenBytes) * shares[i];
     }
     return (even >> 8 & kEvenBytes) | (odd & ~kEvenBytes);
+}
+
+void MergeRows(const Bitmap& bitmap, const Footprint& rows, Pixel* out) {
+    int x = 0;
+    for (; x + lanes::kCount <= bitmap.width; x += lanes::kCount) {
+        lanes::Store(out + x, Mean(rows.shares, [&](int i) { return lanes::Load(bitmap.Row(rows.first + i) + x); }));
+    }
+    for (; x < bitmap.width; ++x) out[x] = Mean(rows.shares, [&](int i) { return bitmap.At(x, rows.first + i); });
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Load(const std::string& file) {
-    return FromSurface({IMG_Load(file.c_str()), SDL_FreeSurface});
+    try {
+        return Decode(Files::Read(file).value_or(""));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return std::nullopt;
-    // Downloads end up here, so the library's other decoders stay out of reach.
-    SDL_Surface* surface = IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
-    SDL_RWclose(stream);
-    return FromSurface({surface, SDL_FreeSurface});
+    return bytes.starts_with("\x89PNG") ? DecodePng(bytes) : DecodeJpeg(bytes);
 }
 
 void Bitmap::Save(const std::string& file) const {
@@ -98,10 +128,11 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
     Bitmap result(newWidth, newHeight);
     std::vector<Pixel> merged(width);
     for (int y = 0; y < newHeight; ++y) {
-        const Pixel* top = Row(rows[y].first);
-        for (int x = 0; x < width; ++x) merged[x] = Mean(top + x, width, rows[y].shares);
+        MergeRows(*this, rows[y], merged.data());
         Pixel* out = result.Row(y);
-        for (int x = 0; x < newWidth; ++x) out[x] = Mean(&merged[columns[x].first], 1, columns[x].shares);
+        for (const Footprint& column : columns) {
+            *out++ = Mean(column.shares, [&](int i) { return merged[column.first + i]; });
+        }
     }
     return result;
 }

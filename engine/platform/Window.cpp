@@ -126,7 +126,8 @@ void Window::HandleWindowChange(int change) {
 void Window::SetMinimised(bool value) {
     if (minimised == value) return;
     minimised = value;
-    AudioDevice::SetPaused(value);
+    // An open device keeps mixing silence.
+    value ? AudioDevice::Close() : AudioDevice::Open();
     Application::SetPaused(value);
 }
 

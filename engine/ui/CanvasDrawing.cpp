@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/ComponentRole.h"
 #include "engine/ui/Graphic.h"
 
 void DrawCanvases(DrawList& list) {
@@ -13,8 +14,8 @@ void DrawCanvases(DrawList& list) {
         if (placed.alpha <= 0 || placed.clip.Empty()) continue;
         list.SetClip(placed.clip);
         for (const auto& component : placed.node->Components()) {
-            const auto* graphic = component->Running() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
-            if (!graphic) continue;
+            if (!component->Running() || RoleOf(*component) != ComponentRole::Graphic) continue;
+            const auto* graphic = static_cast<const Graphic*>(component.get());
             Color color = graphic->color * graphic->stateTint;
             color.a *= placed.alpha;
             Console::Guarded([&] { graphic->Draw(list, {placed.toCanvas, color}); });

@@ -1,28 +1,13 @@
 #include "engine/ui/CanvasWalk.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentRole.h"
 #include "engine/ui/Layout.h"
 
 namespace {
-
-enum class Role { None, Canvas, Group, Clip, Layout };
-
-// Remembered by class: the walk meets every component in every drawn frame, and casts are slow.
-Role RoleOf(const Component& component) {
-    static std::unordered_map<const std::type_info*, Role> known;
-    const auto [entry, added] = known.try_emplace(&typeid(component), Role::None);
-    if (added) {
-        if (dynamic_cast<const Canvas*>(&component)) entry->second = Role::Canvas;
-        if (dynamic_cast<const CanvasGroup*>(&component)) entry->second = Role::Group;
-        if (dynamic_cast<const Clip*>(&component)) entry->second = Role::Clip;
-        if (dynamic_cast<const Layout*>(&component)) entry->second = Role::Layout;
-    }
-    return entry->second;
-}
 
 class Walk {
 public:
@@ -30,7 +15,9 @@ public:
 
     void Run() {
         placed.clear();
-        for (const auto& root : Stage::Instance().roots) ApplyLayouts(*root);
+        for (const auto& root : Stage::Instance().roots) {
+            if (root->ActiveInTree()) Layout::Rebuild(*root);
+        }
         for (const auto& root : Stage::Instance().roots) FindCanvases(*root);
         // A canvas that sorts itself is found while the one around it is walked, so the pieces are ordered afterwards.
         std::vector<Piece> pieces;
@@ -42,7 +29,8 @@ public:
         }
         if (std::ranges::is_sorted(pieces, {}, &Piece::order)) return;
         std::ranges::stable_sort(pieces, {}, &Piece::order);
-        const std::vector<PlacedNode> unordered = placed;
+        static std::vector<PlacedNode> unordered;
+        unordered = placed;
         auto next = placed.begin();
         for (const Piece& piece : pieces) next = std::copy_n(&unordered[piece.begin], piece.end - piece.begin, next);
     }
@@ -58,14 +46,6 @@ private:
         std::size_t begin;
         std::size_t end;
     };
-
-    static void ApplyLayouts(Node& node) {
-        if (!node.ActiveInTree()) return;
-        for (const auto& component : node.Components()) {
-            if (RoleOf(*component) == Role::Layout) return Layout::Rebuild(node);
-        }
-        for (const auto& child : node.OwnedChildren()) ApplyLayouts(*child);
-    }
 
     void FindCanvases(Node& node) {
         if (!node.ActiveInTree()) return;
@@ -83,8 +63,8 @@ private:
                         above.blocksHits};
         bool clips = false;
         for (const auto& component : node.Components()) {
-            const Role role = RoleOf(*component);
-            if (role == Role::Canvas && !startsCanvas) {
+            const ComponentRole role = RoleOf(*component);
+            if (role == ComponentRole::Canvas && !startsCanvas) {
                 const auto& canvas = static_cast<const Canvas&>(*component);
                 if (!canvas.Enabled()) return;
                 if (canvas.overrideSorting) {
@@ -92,13 +72,13 @@ private:
                     canvases.back().above.clip = kCanvasRect;
                     return;
                 }
-            } else if (role == Role::Group && component->Enabled()) {
+            } else if (role == ComponentRole::Group && component->Enabled()) {
                 const auto& group = static_cast<const CanvasGroup&>(*component);
                 here.alpha *= group.alpha;
                 here.blocksHits = here.blocksHits && group.blocksHits;
             }
             // A switched-off scroll view still clips.
-            clips = clips || role == Role::Clip;
+            clips = clips || role == ComponentRole::Clip;
         }
         placed.push_back(here);
 

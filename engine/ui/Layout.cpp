@@ -1,8 +1,10 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/Registration.h"
+#include "engine/ui/ComponentRole.h"
 
 REGISTER_COMPONENT(Layout, Component, padding, align, valign, fit)
 REGISTER_COMPONENT(Stack, Layout, horizontal, spacing)
@@ -15,6 +17,37 @@ std::vector<Ref<Layout>>& Changed() {
     return changed;
 }
 
+void Prefetch(const void* start, std::size_t bytes) {
+    constexpr std::size_t kCacheLine = 64;
+    for (std::size_t at = 0; at < bytes + kCacheLine; at += kCacheLine) {
+        __builtin_prefetch(static_cast<const char*>(start) + at);
+    }
+}
+
+// Those of a node and of what is active below it, level by level; good until the next call. A drawn frame meets the
+// tree here first, after the rasteriser has emptied the processor's caches, so nearly all the time would go on waiting
+// for memory. A whole level is asked for before any of it is needed.
+const std::vector<Component*>& ActiveComponents(Node& top) {
+    static std::vector<Component*> components;
+    static std::vector<Node*> level;
+    static std::vector<Node*> below;
+    components.clear();
+    for (level.assign(1, &top); !level.empty(); level.swap(below)) {
+        for (const Node* node : level) {
+            __builtin_prefetch(node->Components().data());
+            __builtin_prefetch(node->OwnedChildren().data());
+        }
+        below.clear();
+        for (const Node* node : level) {
+            for (const auto& owned : node->Components())
+                Prefetch(components.emplace_back(owned.get()), sizeof(Graphic));
+            for (const auto& child : node->OwnedChildren()) Prefetch(below.emplace_back(child.get()), sizeof(Node));
+        }
+        std::erase_if(below, [](const Node* node) { return !node->ActiveSelf(); });
+    }
+    return components;
+}
+
 }  // namespace
 
 void Layout::OnChildrenChanged() {
@@ -22,18 +55,18 @@ void Layout::OnChildrenChanged() {
 }
 
 void Layout::Rebuild(Node& node) {
-    for (const auto& child : node.OwnedChildren()) {
-        if (child->ActiveSelf()) Rebuild(*child);
+    static std::vector<Node*> items;
+    // From the inside out, as a layout may size its node for the one around it.
+    for (Component* component : ActiveComponents(node) | std::views::reverse) {
+        if (RoleOf(*component) != ComponentRole::Layout || !component->Enabled()) continue;
+        items.clear();
+        for (const auto& child : component->GetNode()->OwnedChildren()) {
+            if (child->ActiveSelf() && !child->Doomed()) items.push_back(child.get());
+        }
+        auto& layout = static_cast<Layout&>(*component);
+        layout.Arrange(items);
+        layout.changed = false;
     }
-    auto* layout = node.FindRaw<Layout>();
-    if (!layout || !layout->Enabled()) return;
-
-    std::vector<Node*> items;
-    for (const auto& child : node.OwnedChildren()) {
-        if (child->ActiveSelf() && !child->Doomed()) items.push_back(child.get());
-    }
-    layout->Arrange(items);
-    layout->changed = false;
 }
 
 void Layout::RebuildChanged() {

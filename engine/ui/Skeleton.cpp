@@ -148,7 +148,8 @@ void Skeleton::Draw(DrawList& list, const DrawContext& context) const {
     const SkeletonClip* clip = current ? current->clip : nullptr;
     const float time = current ? current->time : 0;
 
-    std::vector<Affine> bonesToCanvas(data->bones.size());
+    static std::vector<Affine> bonesToCanvas;
+    bonesToCanvas.resize(data->bones.size());
     for (std::size_t i = 0; i < bonesToCanvas.size(); ++i) {
         const SkeletonBone& bone = data->bones[i];
         const Affine& parent = bone.parent < 0 ? context.toCanvas : bonesToCanvas[bone.parent];

@@ -1,7 +1,4 @@
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -15,37 +12,9 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/support/Screen.h"
 #include "tests/support/Test.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
-
-// An X server of the test's own, on a free display number.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        const std::string report = std::to_string(ends[1]);
-        const char* command[] = {"Xvfb",    "-displayfd", report.c_str(), "-noreset",
-                                 "-screen", "0",          "1280x1024x24", nullptr};
-        if (posix_spawnp(&server, command[0], nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
-            throw std::runtime_error("cannot start Xvfb");
-        }
-        close(ends[1]);
-        std::string name = ":";
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-        close(ends[0]);
-        setenv("DISPLAY", name.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    ~VirtualDisplay() {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
-
-private:
-    pid_t server = 0;
-};
 
 class LifeRecorder : public Component {
 public:
@@ -76,7 +45,7 @@ std::string MoveTo(std::string_view path) {
 }  // namespace
 
 TEST(Window, ARealMouseAndKeyboardWorkTheGallery) {
-    const VirtualDisplay display;
+    const test::VirtualDisplay display;
     std::vector<std::string> events;
     const auto record = [&events](const std::string& event) { events.push_back(event); };
     const auto start = [&] {
