@@ -25,6 +25,8 @@ VirtualDisplay::VirtualDisplay(std::vector<std::string> options) {
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
     close(ends[0]);
     setenv("DISPLAY", name.c_str(), 1);
+    // Without a session, the D-Bus library would try to start one for this display, and leak in failing.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
