@@ -46,17 +46,6 @@ protected:
 class INoviceGuideCtrl {
 public:
     virtual void ShowFirstEquipGuide() = 0;
-    // Opens the skill panel under the guide's hand.
-    virtual void ShowGuide4() = 0;
-    // The steps that teach the shop, the anvil, the boss challenge and breakdown.
-    virtual void ShowGuide5() = 0;
-    virtual void ShowGuide7() = 0;
-    virtual void ShowGuide8() = 0;
-    virtual void ShowGuide12() = 0;
-    // Explains breaking down by hand.
-    virtual void ShowGuide9_2() = 0;
-    // The red dot of that hero's button changed.
-    virtual void UpdateSelectRed(RoleType roleType, bool isRed) = 0;
     // Opens the map selection under the guide's hand; `closed` gets that panel's result.
     virtual void ShowGuide10(Handler<const std::any&> closed) = 0;
     virtual void CheckSecondBoss() = 0;

@@ -12,6 +12,7 @@
 #include "screens/hero/bag/BagGemItem.h"
 #include "screens/hero/bag/RoleBag.h"
 #include "screens/hero/guide/GuideEvents.h"
+#include "screens/hero/guide/NoviceGuideCtrl.h"
 
 using ModelAccess::Local;
 using ModelAccess::Post;
@@ -46,7 +47,7 @@ void RoleBag::ClickDecompostionBtn() {
     if (Local().noviceGuide5 != 1) {
         Local().noviceGuide9_2 = 1;
         Post(NoviceGuide9_2OverEvent{});
-    } else if (const auto& guide = GameModel::Instance().noviceGuideCtrl) {
+    } else if (const auto guide = NoviceGuideCtrl::Find()) {
         guide->ShowGuide9_2();
     }
 }

@@ -4,7 +4,7 @@
 
 class ShopPanel;
 
-// Introduces the shop. It buys nothing, so its button and its tip stand where the template puts them.
+// Introduces the shop. It buys nothing, so its button only dismisses it.
 class NoviceGuide5 : public GuideStep {
 public:
     void ClickGuideBtn() override;

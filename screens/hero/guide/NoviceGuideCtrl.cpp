@@ -48,6 +48,10 @@ bool CanUnlock(RoleType hero) {
 
 }  // namespace
 
+Ref<NoviceGuideCtrl> NoviceGuideCtrl::Find() {
+    return GameModel::Instance().noviceGuideCtrl.As<NoviceGuideCtrl>();
+}
+
 void NoviceGuideCtrl::OnCreate() {
     GameModel::Instance().noviceGuideCtrl = this;
     AddEvent<PassLevelEvent>(this, &NoviceGuideCtrl::PassGuide);

@@ -20,18 +20,21 @@ class NoviceGuide9_2;
 // open. It shows a step when the step's screen asks for it.
 class NoviceGuideCtrl : public BaseComponent, public INoviceGuideCtrl {
 public:
-    void ShowGuide4() override;
-    void ShowGuide5() override;
-    void ShowGuide7() override;
-    void ShowGuide8() override;
-    void ShowGuide9_2() override;
+    // Null in a scene without the guide.
+    static Ref<NoviceGuideCtrl> Find();
+
+    void ShowGuide4();
+    void ShowGuide5();
+    void ShowGuide7();
+    void ShowGuide8();
+    void ShowGuide9_2();
     void ShowGuide10(Handler<const std::any&> closed) override;
-    void ShowGuide12() override;
+    void ShowGuide12();
 
     // The hints that have a red dot but no step.
     void ShowFirstEquipGuide() override;
     void CheckSecondBoss() override;
-    void UpdateSelectRed(RoleType roleType, bool isRed) override;
+    void UpdateSelectRed(RoleType roleType, bool isRed);
     void CheckFreeTick();
 
     void CheckEquipRed();

@@ -11,6 +11,7 @@
 #include "game/model/RoleData.h"
 #include "game/widgets/ShowImageStatu.h"
 #include "screens/hero/equipment/EquipItem.h"
+#include "screens/hero/guide/NoviceGuideCtrl.h"
 #include "screens/hero/skills/AddSkillPanel.h"
 #include "screens/hero/skills/SkillPrices.h"
 #include "screens/hero/skins/ShowRoleCloakPanel.h"
@@ -104,7 +105,7 @@ void RoleUseEquip::ClickSkillBtn() {
     // The guide activates the first skill, which costs one shard.
     const int firstSkill = model.GetRoleData(roleType)->baseSkills.at(0);
     if (SkillPrices::OwnedShards(firstSkill) <= 0) model.AddSkillDebris(firstSkill, 1);
-    model.noviceGuideCtrl->ShowGuide4();
+    NoviceGuideCtrl::Find()->ShowGuide4();
 }
 
 void RoleUseEquip::ClickSkinBtn() {

@@ -12,6 +12,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/ModelAccess.h"
 #include "game/model/RoleData.h"
+#include "screens/hero/guide/NoviceGuideCtrl.h"
 #include "screens/hero/roster/GetRolePanel.h"
 #include "screens/hero/skills/SkillPrices.h"
 
@@ -85,7 +86,7 @@ void SelectRoleBtn::CheckRoleHadBatterEquip(bool hadBetter) {
 void SelectRoleBtn::CheckRedImage() {
     const bool red = canToUnlock || (isHadType && (canSkillUp || canUseNewSkin || hadBatterEquip));
     redDotImage->SetActive(red);
-    if (const auto& guide = GameModel::Instance().noviceGuideCtrl) guide->UpdateSelectRed(roleType, red);
+    if (const auto guide = NoviceGuideCtrl::Find()) guide->UpdateSelectRed(roleType, red);
 }
 
 void SelectRoleBtn::ClickBtn() {

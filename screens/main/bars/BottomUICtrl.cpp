@@ -10,6 +10,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/RoleData.h"
 #include "screens/hero/bag/RoleBag.h"
+#include "screens/hero/guide/NoviceGuideCtrl.h"
 #include "screens/main/bars/BtnItem.h"
 #include "screens/main/bars/GameFailPanel.h"
 
@@ -99,7 +100,7 @@ void BottomUICtrl::FinishSlide(int index) {
     isTween = false;
 
     const GameModel& model = GameModel::Instance();
-    const Ref<INoviceGuideCtrl>& guide = model.noviceGuideCtrl;
+    const auto guide = NoviceGuideCtrl::Find();
     const LocalData& local = GI::Data().localData;
     if (!guide) return;
     if (curShowIndex == shopIndex && local.noviceGuide5 == 0) guide->ShowGuide5();
@@ -114,7 +115,7 @@ void BottomUICtrl::OfferAnvilGuide() const {
     const GameModel& model = GameModel::Instance();
     if (!model.noviceGuideCtrl || GI::Data().localData.noviceGuide7 != 0) return;
     model.roleBag.As<RoleBag>()->ShowRoleAndEquipPart(RoleType::Soldier, EquipPartType::weapon);
-    model.noviceGuideCtrl->ShowGuide7();
+    NoviceGuideCtrl::Find()->ShowGuide7();
 }
 
 void BottomUICtrl::SetBossTipCallback(Handler<> callback) {
@@ -149,7 +150,7 @@ void BottomUICtrl::HelpWithSkills() {
     // The guide has the player learn this skill, which costs one shard.
     const int skill = model.GetRoleData(hero)->baseSkills.at(0);
     if (GI::Data().playerData.skillDebris[skill] == 0) model.AddSkillDebris(skill, 1);
-    model.noviceGuideCtrl->ShowGuide4();
+    NoviceGuideCtrl::Find()->ShowGuide4();
 }
 
 void BottomUICtrl::OnFrame() {

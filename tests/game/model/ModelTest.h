@@ -38,13 +38,6 @@ public:
     void SetBossTipCallback(Handler<>) override {}
 
     void ShowFirstEquipGuide() override { ++equipGuides; }
-    void ShowGuide4() override {}
-    void ShowGuide5() override {}
-    void ShowGuide7() override {}
-    void ShowGuide8() override {}
-    void ShowGuide12() override {}
-    void ShowGuide9_2() override {}
-    void UpdateSelectRed(RoleType, bool) override {}
     void ShowGuide10(Handler<const std::any&>) override {}
     void CheckSecondBoss() override {}
 

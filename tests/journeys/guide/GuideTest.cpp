@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/ui/UIPanelComponent.h"
 #include "game/data/GameEvents.h"
 #include "game/data/equipment/EquipCtrl.h"
 #include "game/model/GameModel.h"
 #include "game/model/ModelAccess.h"
+#include "screens/hero/guide/NoviceGuide10.h"
+#include "screens/hero/guide/NoviceGuideCtrl.h"
 #include "screens/main/bars/GameFailPanel.h"
+#include "screens/main/maps/BaseListView2.h"
+#include "screens/main/maps/SelectMapPanel.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/Guide.h"
 #include "tests/support/Frames.h"
@@ -284,6 +290,45 @@ TEST_F(Guide, ATapBesideItsPanelIsBlockedAndAStepWhosePanelIsGoneStaysPending) {
     Press("heroBtn");
     lose("HeroPage/skillBtn", "AddSkillPanel");
     EXPECT_EQ(GuideRecords(), (Names{"new18", "new19", "new9", "new10"}));
+}
+
+// A move that brings no row in.
+Routine MoveListBeforeStepPoints(Ref<NoviceGuide10> step) {
+    co_await NextFrame{};
+    const auto list = step->selectMapPanel->view2;
+    list->GetNode()->Get<ScrollView>()->onValueChanged(Vec2{});
+    EXPECT_TRUE(list->CurShowItem().empty());
+    EXPECT_FALSE(step->guideBtn->Running());
+}
+
+TEST_F(Guide, TheMapStepFindsARowThoughTheListNamesNone) {
+    StartBefore(&LocalData::noviceGuide10);
+    const auto guide = NoviceGuideCtrl::Find();
+    MoveListBeforeStepPoints(guide->noviceGuide10).Start(guide);
+    guide->ShowGuide10({});
+    RunFrames(2);
+    EXPECT_EQ(FollowGuide(), 1);
+    EXPECT_EQ(game.Local().levelFreeCount.at(10), 0) << "the last map that he passed";
+}
+
+TEST_F(Guide, AHeroIsMarkedFromHisLevelUntilHeHasJoined) {
+    game.Start(EarlyPlayer);
+    StopFighting();
+    const auto marksAt = [&](int level) {
+        game.Data().curRoleDataDic.at(RoleType::Soldier)->level = level;
+        ModelAccess::Post(RoleLevelUpEvent{});
+        RunFrames(2);
+        const auto guide = NoviceGuideCtrl::Find();
+        return std::vector<int>{guide->noviceGuide6_2, guide->noviceGuide6_3, guide->noviceGuide6_4,
+                                guide->noviceGuide6_5};
+    };
+    EXPECT_EQ(marksAt(9), (std::vector{0, 0, 0, 0}));
+    EXPECT_FALSE(HasDot("heroBtn"));
+    EXPECT_EQ(marksAt(10), (std::vector{1, 0, 0, 0}));
+    EXPECT_TRUE(HasDot("heroBtn"));
+    EXPECT_EQ(marksAt(49), (std::vector{1, 1, 1, 0}));
+    game.Player().hadNewRoleTween.at(ToIndex(RoleType::Archer)) = 1;
+    EXPECT_EQ(marksAt(50), (std::vector{1, 0, 1, 1}));
 }
 
 TEST_F(Guide, AStepGivesWayWhenTheHelpAfterADefeatLeavesItsPage) {
