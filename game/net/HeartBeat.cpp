@@ -1,5 +1,7 @@
 #include "game/net/HeartBeat.h"
 
+#include <system_error>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "framework/core/GameManager.h"
@@ -7,6 +9,25 @@
 #include "game/data/clock/BaseGameCtrl.h"
 #include "game/data/saves/DataManager.h"
 #include "game/model/GameModel.h"
+
+namespace {
+
+// A player does not read the log, and must know that progress is not being kept.
+void SaveOrWarn() {
+    try {
+        DataManager::Instance().Save();
+    } catch (const std::system_error& error) {
+        Console::Error(error.what());
+        GameModel::Instance().ShowAlert("Could not save: " + error.code().message());
+    }
+}
+
+// No answer will prompt the save, however long the server stays away.
+void SaveWithoutServer() {
+    if (GameModel::Instance().isLoadingOver && !SceneNames::IsLoading()) SaveOrWarn();
+}
+
+}  // namespace
 
 void HeartBeat::Init() {
     GameManager::Instance()->OnUpdate.Add(this, &HeartBeat::Update);
@@ -51,9 +72,8 @@ void HeartBeat::OnFocus(bool focus) {
 void HeartBeat::OnHeartTimerEnd() {
     if (IsConnected()) {
         SendProtoHeart();
-    } else if (GameModel::Instance().isLoadingOver && !SceneNames::IsLoading()) {
-        // The fights go on without a server, and no answer will come to save them.
-        DataManager::Instance().Save();
+    } else {
+        SaveWithoutServer();
     }
 }
 
@@ -64,6 +84,7 @@ void HeartBeat::SendProtoHeart() {
 }
 
 void HeartBeat::OnHeartTimeOutEnd() {
+    SaveWithoutServer();
     if (!IsConnected()) return;
     SetConnectState(ELineState::NeedReConnect);
     Console::Info("回应超时 尝试重连");
@@ -74,5 +95,5 @@ void HeartBeat::OnAckHeart() {
     if (SceneNames::IsLoading()) return;
     GameModel::Instance().SendPlayerData();
     // Otherwise a crash would leave a stale file, which then overwrites the server's copy.
-    DataManager::Instance().Save();
+    SaveOrWarn();
 }
