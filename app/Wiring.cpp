@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/graphics/Fonts.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
@@ -37,8 +38,9 @@ void CheckContent() {
 
 void Assemble(const Options& options) {
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named " + options.scene);
-    // The first call reads the files, and so finds a mistake in them.
+    // Their first calls read the files, and so find a mistake in them.
     AppSettings::Current();
+    Fonts::LineHeight();
     Application::SetDeveloperMode(options.developer);
     InstallGameHooks();
     InstallSdkStandIns();

@@ -1,9 +1,16 @@
 # Shared by ./play and ./check. Source it from the project's root.
 
 install_missing_packages() {
-    local missing=() package as_root=()
-    for package in $(grep -v '^#' packages.txt); do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    local wanted installed missing=() package as_root=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This system has no Debian packages: install the equivalents of packages.txt yourself." >&2
+        return
+    fi
+    mapfile -t wanted < <(grep '^[^#]' packages.txt)
+    # It fails for a package that it has never seen, and still lists the others.
+    installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null) || true
+    for package in "${wanted[@]}"; do
+        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 

@@ -120,27 +120,18 @@ const AudioClip::Samples* AudioClip::Decoded() {
 
 void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
-    ApplyVolume();
-}
-
-void AudioSource::SetMuted(bool value) {
-    muted = value;
-    ApplyVolume();
-}
-
-void AudioSource::ApplyVolume() const {
-    if (const int channel = ChannelOf(voice); channel >= 0) SetChannelVolume(channel, muted ? 0 : volume);
+    if (const int channel = ChannelOf(voice); channel >= 0) SetChannelVolume(channel, volume);
 }
 
 void AudioSource::Play() {
     if (playing) Stop();
     if (!clip) return;
     playing = true;
-    voice = StartVoice(clip, time, loop, muted ? 0 : volume);
+    voice = StartVoice(clip, time, loop, volume);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
-    if (shot && !muted) StartVoice(shot, 0, false, volume * volumeScale);
+    if (shot) StartVoice(shot, 0, false, volume * volumeScale);
 }
 
 void AudioSource::Stop() {
@@ -157,12 +148,6 @@ void AudioSource::Pause() {
     if (const int channel = ChannelOf(voice); channel >= 0) channel == kStream ? Mix_PauseMusic() : Mix_Pause(channel);
 }
 
-void AudioSource::UnPause() {
-    paused = false;
-    if (const int channel = ChannelOf(voice); channel >= 0)
-        channel == kStream ? Mix_ResumeMusic() : Mix_Resume(channel);
-}
-
 void AudioSource::SetTime(float seconds) {
     const bool wasPlaying = IsPlaying();
     Stop();
@@ -173,7 +158,7 @@ void AudioSource::SetTime(float seconds) {
 void AudioSource::OnFrame() {
     if (!IsPlaying()) return;
     // A loop goes on after the device has been closed for a while.
-    if (loop && clip && voice != 0 && ChannelOf(voice) < 0) voice = StartVoice(clip, time, loop, muted ? 0 : volume);
+    if (loop && clip && voice != 0 && ChannelOf(voice) < 0) voice = StartVoice(clip, time, loop, volume);
     time += Clock::RealDelta();
     if (clip && time < clip->Length()) return;
     if (clip && loop) {

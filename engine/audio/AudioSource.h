@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -39,15 +38,12 @@ public:
 
     float Volume() const { return volume; }
     void SetVolume(float value);
-    bool Muted() const { return muted; }
-    void SetMuted(bool value);
 
     // From the start, or from the time set since the last stop.
     void Play();
     void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale = 1);
     void Stop();
     void Pause();
-    void UnPause();
     bool IsPlaying() const { return playing && !paused; }
     float Time() const { return time; }
     void SetTime(float seconds);
@@ -57,10 +53,8 @@ protected:
 
 private:
     void OnFrame() override;
-    void ApplyVolume() const;
 
     float volume = 1;
-    bool muted = false;
     bool playing = false;
     bool paused = false;
     float time = 0;

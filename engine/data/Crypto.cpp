@@ -12,9 +12,15 @@ namespace {
 constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
-int Length(std::string_view bytes) { return static_cast<int>(bytes.size()); }
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+unsigned char* Out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+int Length(std::string_view bytes) {
+    return static_cast<int>(bytes.size());
+}
 
 void Require(int result) {
     if (result != 1) throw std::runtime_error("the cryptographic library failed");

@@ -88,4 +88,6 @@ std::string Files::SetAside(const std::string& path) {
     return aside;
 }
 
-void Files::CreateFolder(const std::string& path) { fs::create_directories(path); }
+void Files::CreateFolder(const std::string& path) {
+    fs::create_directories(path);
+}

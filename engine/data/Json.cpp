@@ -28,11 +28,17 @@ Tree ParseAs(std::string_view text) {
 
 }  // namespace
 
-Value Parse(std::string_view text) { return ParseAs<Value>(text); }
+Value Parse(std::string_view text) {
+    return ParseAs<Value>(text);
+}
 
-WideValue ParseWide(std::string_view text) { return ParseAs<WideValue>(text); }
+WideValue ParseWide(std::string_view text) {
+    return ParseAs<WideValue>(text);
+}
 
-std::string Dump(const Value& value, int indent) { return value.dump(indent, ' ', false, Value::error_handler_t::replace); }
+std::string Dump(const Value& value, int indent) {
+    return value.dump(indent, ' ', false, Value::error_handler_t::replace);
+}
 
 void detail::ThrowMisfit(const Value& value, std::string_view expected) {
     throw Error("expected " + std::string(expected) + " but found " + value.type_name());

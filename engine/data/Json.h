@@ -166,7 +166,8 @@ Value ToValue(const T& from, Form form = Form::ContentOnly) {
 template <class T>
 void ReadInto(const Value& value, T& into, Existing existing = Existing::Keep) {
     using namespace detail;
-    if constexpr (NullableContainer<T> || Optional<T> || Shared<T> || Map<T> || List<T> || std::is_same_v<T, std::string>) {
+    if constexpr (NullableContainer<T> || Optional<T> || Shared<T> || Map<T> || List<T> ||
+                  std::is_same_v<T, std::string>) {
         if (value.is_null() || existing == Existing::Drop) into = T{};
         if (value.is_null()) return;
     }

@@ -26,13 +26,21 @@ std::string Shortest(T value) {
 
 }  // namespace
 
-std::optional<int> Numbers::ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+std::optional<int> Numbers::ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
 
-std::optional<std::int64_t> Numbers::ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }
+std::optional<std::int64_t> Numbers::ParseInt64(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
 
-std::optional<float> Numbers::ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<float> Numbers::ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
 
-std::optional<double> Numbers::ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<double> Numbers::ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
 
 std::optional<bool> Numbers::ParseBool(std::string_view text) {
     const std::string word = Text::Lower(Text::Trim(text));
@@ -40,6 +48,10 @@ std::optional<bool> Numbers::ParseBool(std::string_view text) {
     return word == "true";
 }
 
-std::string Numbers::ShortestText(float value) { return Shortest(value); }
+std::string Numbers::ShortestText(float value) {
+    return Shortest(value);
+}
 
-std::string Numbers::ShortestText(double value) { return Shortest(value); }
+std::string Numbers::ShortestText(double value) {
+    return Shortest(value);
+}

@@ -67,6 +67,10 @@ std::vector<std::string> Text::Split(std::string_view text, char separator) {
     }
 }
 
-std::string Text::Upper(std::string_view text) { return MoveLetters(text, 'a', 'A'); }
+std::string Text::Upper(std::string_view text) {
+    return MoveLetters(text, 'a', 'A');
+}
 
-std::string Text::Lower(std::string_view text) { return MoveLetters(text, 'A', 'a'); }
+std::string Text::Lower(std::string_view text) {
+    return MoveLetters(text, 'A', 'a');
+}

@@ -31,7 +31,8 @@ public:
     }
 
     std::string Read(zip_int64_t index) {
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), index, 0), zip_fclose);
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), index, 0),
+                                                                     zip_fclose);
         if (!file) throw std::runtime_error(zip_strerror(archive.get()));
         std::string bytes;
         char chunk[kReadChunk];

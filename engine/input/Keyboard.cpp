@@ -11,33 +11,20 @@ namespace Keyboard {
 namespace {
 
 std::set<std::string, std::less<>> pressed;
-std::set<std::string, std::less<>> held;
 
 }  // namespace
 
-bool Pressed(std::string_view key) {
-    return pressed.contains(key);
-}
-
 bool DeveloperKeyPressed(std::string_view key) {
-    return Application::DeveloperMode() && Pressed(key) && !InputField::Focused();
-}
-
-bool Held(std::string_view key) {
-    return held.contains(key);
+    return Application::DeveloperMode() && pressed.contains(key) && !InputField::Focused();
 }
 
 // A field with the focus keeps the keys to itself.
 void Press(std::string_view key) {
     if (const auto field = InputField::Focused()) {
         Console::Guarded([&] { field->HandleKey(key); });
-    } else if (held.emplace(key).second) {
+    } else {
         pressed.emplace(key);
     }
-}
-
-void Release(std::string_view key) {
-    held.erase(std::string(key));
 }
 
 void Type(std::string_view text) {

@@ -16,7 +16,7 @@ struct TweenState {
 
     bool Alive() const { return !over && target.Alive() && std::ranges::all_of(owners, &Owner::Alive); }
     double Length() const {
-        return loops == Tween::kForever ? std::numeric_limits<double>::infinity() : delay + double{duration} * loops;
+        return loops == Tween::kForever ? std::numeric_limits<double>::infinity() : double{duration} * loops;
     }
     void Seek(double time);
     void Release();
@@ -25,10 +25,8 @@ struct TweenState {
     std::vector<Owner> owners;
     Action begin;
     std::function<void(float)> apply;
-    Handler<> onUpdate;
     Handler<> onComplete;
     float duration = 0;
-    float delay = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
@@ -41,9 +39,9 @@ struct TweenState {
     double loop = 0;
     bool begun = false;
     bool atEnd = false;
-    bool paused = false;
     bool nested = false;
     bool over = false;
+    bool released = false;
 
 private:
     bool Backwards() const { return loopType == LoopType::Yoyo && std::fmod(loop, 2) == 1; }
@@ -53,14 +51,13 @@ private:
 };
 
 void TweenState::Seek(double time) {
-    if (time < delay && !begun) return;
     if (!std::exchange(begun, true)) {
         if (begin) begin();
         std::ranges::stable_sort(entries, {}, &Entry::at);
     }
 
     const bool finished = time >= Length();
-    const double turns = duration > 0 ? std::max(time - delay, 0.0) / duration : 0;
+    const double turns = duration > 0 ? time / duration : 0;
     const double wantedLoop = finished ? loops - 1 : std::floor(turns);
     // A sequence owes its callbacks for the rest of the loop that it leaves.
     while (!entries.empty() && loop < wantedLoop && Alive()) {
@@ -70,8 +67,6 @@ void TweenState::Seek(double time) {
     }
     loop = wantedLoop;
     Show(finished ? 1 : static_cast<float>(turns - loop));
-    if (!Alive()) return;
-    onUpdate();
 
     if (!finished) atEnd = false;
     if (!finished || !Alive() || std::exchange(atEnd, true)) return;
@@ -101,7 +96,7 @@ void TweenState::RewindEntries(float time) {
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         TweenState& tween = *entry->tween;
         if (!tween.begun || !tween.Alive() || time >= entry->at + tween.Length()) continue;
-        tween.RewindEntries(time - entry->at - tween.delay);
+        tween.RewindEntries(time - entry->at);
         if (tween.apply && tween.duration > 0) tween.Seek(std::max(time - entry->at, 0.0f));
         tween.atEnd = false;
         tween.loop = 0;
@@ -110,10 +105,9 @@ void TweenState::RewindEntries(float time) {
 
 // Callbacks often hold the handle of their own tween.
 void TweenState::Release() {
-    over = true;
+    over = released = true;
     begin = nullptr;
     apply = nullptr;
-    onUpdate = nullptr;
     onComplete = nullptr;
     for (const Entry& entry : std::exchange(entries, {})) entry.tween->Release();
 }
@@ -136,11 +130,6 @@ Tween Tween::SetEase(Ease ease) const {
     return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const {
-    if (state) state->delay = seconds;
-    return *this;
-}
-
 Tween Tween::SetLoops(int count, LoopType type) const {
     if (!state) return *this;
     state->loops = count < 0 ? kForever : std::max(count, 1);
@@ -158,21 +147,8 @@ Tween Tween::OnComplete(Handler<> handler) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(Handler<> handler) const {
-    if (Active()) state->onUpdate = std::move(handler);
-    return *this;
-}
-
 void Tween::Kill() const {
     if (state) state->over = true;
-}
-
-void Tween::Pause() const {
-    if (state) state->paused = true;
-}
-
-void Tween::Play() const {
-    if (state) state->paused = false;
 }
 
 bool Tween::Active() const {
@@ -234,12 +210,6 @@ Tween After(float seconds, Handler<> handler) {
     return Progress(Owner::Forever(), seconds, nullptr).OnComplete(std::move(handler));
 }
 
-void KillAll(const Owner& target) {
-    for (const auto& tween : Running()) {
-        if (tween->target == target) tween->over = true;
-    }
-}
-
 void SetCapacity(int tweens, int sequences) {
     Running().reserve(tweens + sequences);
 }
@@ -253,7 +223,7 @@ void Step(float seconds) {
     auto& running = Running();
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         TweenState& tween = *running[i];
-        if (tween.nested || tween.paused || !tween.Alive()) continue;
+        if (tween.nested || !tween.Alive()) continue;
         try {
             tween.Seek(tween.elapsed += seconds);
         } catch (const std::exception& error) {
@@ -261,10 +231,11 @@ void Step(float seconds) {
             Console::Error(error.what());
         }
     }
-    std::erase_if(running, [](const auto& tween) {
-        if (!tween->nested && !tween->Alive()) tween->Release();
-        return tween->nested || tween->over;
-    });
+    // By index: freeing what a callback has captured may start another tween.
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (!running[i]->nested && !running[i]->Alive()) running[i]->Release();
+    }
+    std::erase_if(running, [](const auto& tween) { return tween->nested || tween->released; });
 }
 
 void Clear() {

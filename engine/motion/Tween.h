@@ -18,7 +18,7 @@ struct TweenState;
 enum class LoopType { Restart, Yoyo };
 
 // A handle to a change over scaled time. A tween runs from the next tween step on, reads its start value when it begins
-// (after its delay, or when its turn in a sequence comes), and dies silently with its target. Dropping the handle does
+// (in a sequence, when its turn comes), and dies silently with its target. Dropping the handle does
 // not stop it, and every operation on an empty or finished handle is harmless.
 class Tween {
 public:
@@ -29,27 +29,19 @@ public:
 
     // The default is OutQuad for a tween and Linear for a sequence.
     Tween SetEase(Ease ease) const;
-    Tween SetDelay(float seconds) const;
     // With Yoyo each way counts as one loop.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     // It dies with this owner as well.
     Tween OwnedBy(Owner owner) const;
 
     Tween OnComplete(Handler<> handler) const;
-    Tween OnUpdate(Handler<> handler) const;
     template <class Target, class F>
     Tween OnComplete(Target target, F function) const {
         return OnComplete(Handler<>(target, std::move(function)));
     }
-    template <class Target, class F>
-    Tween OnUpdate(Target target, F function) const {
-        return OnUpdate(Handler<>(target, std::move(function)));
-    }
 
     // Stops it where it is, without completing it.
     void Kill() const;
-    void Pause() const;
-    void Play() const;
     // Neither completed nor killed.
     bool Active() const;
 
@@ -89,7 +81,6 @@ Tween Move(const Ref<Node>& node, Vec2 to, float seconds);
 Tween LocalMove(const Ref<Node>& node, Vec2 to, float seconds);
 Tween LocalMoveX(const Ref<Node>& node, float to, float seconds);
 Tween LocalMoveY(const Ref<Node>& node, float to, float seconds);
-Tween AnchoredMove(const Ref<Node>& node, Vec2 to, float seconds);
 // From where it stands along a closed Catmull-Rom curve through local positions, at an even speed.
 Tween LocalLoopPath(const Ref<Node>& node, std::vector<Vec2> points, float seconds);
 Tween Scale(const Ref<Node>& node, Vec2 to, float seconds);
@@ -104,8 +95,6 @@ Tween Fade(const Ref<Graphic>& graphic, float alpha, float seconds);
 Tween FadeGroup(const Ref<CanvasGroup>& group, float alpha, float seconds);
 Tween FillAmount(const Ref<Image>& image, float to, float seconds);
 
-// Kills every tween made for this target.
-void KillAll(const Owner& target);
 // Makes room beforehand.
 void SetCapacity(int tweens, int sequences);
 int ActiveCount();

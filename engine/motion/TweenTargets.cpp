@@ -102,10 +102,6 @@ Tween LocalMoveY(const Ref<Node>& node, float to, float seconds) {
     return LocalMoveAlong(node, &Vec2::y, to, seconds);
 }
 
-Tween AnchoredMove(const Ref<Node>& node, Vec2 to, float seconds) {
-    return Member(node, &Node::anchoredPosition, to, seconds);
-}
-
 Tween LocalLoopPath(const Ref<Node>& node, std::vector<Vec2> points, float seconds) {
     const auto path = std::make_shared<LoopPath>();
     const auto trace = [node, path, knots = std::move(points)]() mutable {

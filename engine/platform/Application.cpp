@@ -108,10 +108,6 @@ void SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) Stage::Instance().TellPause(paused);
 }
 
-bool Paused() {
-    return isPaused;
-}
-
 void SetFocused(bool focused) {
     if (std::exchange(isFocused, focused) != focused) Stage::Instance().TellFocus(focused);
 }

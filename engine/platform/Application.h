@@ -27,7 +27,6 @@ void Frame(float realSeconds);
 
 // These tell every running component.
 void SetPaused(bool paused);
-bool Paused();
 void SetFocused(bool focused);
 
 // Asks the loop to end after this frame.

@@ -11,13 +11,16 @@ namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-std::string FilePath() { return Application::DeviceFolder() + "/StoredSettings.json"; }
+std::string FilePath() {
+    return Application::DeviceFolder() + "/StoredSettings.json";
+}
 
 Values Load() {
     try {
         return Json::FromText<Values>(Files::Read(FilePath()).value_or("")).value_or(Values{});
     } catch (const Json::Error& error) {
-        Console::Error("the stored settings are damaged (" + std::string(error.what()) + "), kept as " + Files::SetAside(FilePath()));
+        Console::Error("the stored settings are damaged (" + std::string(error.what()) + "), kept as " +
+                       Files::SetAside(FilePath()));
         return {};
     }
 }
@@ -29,7 +32,9 @@ void Save(const Values& values) {
 
 }  // namespace
 
-bool StoredSettings::Has(std::string_view key) { return Load().contains(key); }
+bool StoredSettings::Has(std::string_view key) {
+    return Load().contains(key);
+}
 
 std::optional<std::string> StoredSettings::Get(std::string_view key) {
     const Values values = Load();
@@ -42,9 +47,4 @@ void StoredSettings::Set(const std::string& key, std::string value) {
     Values values = Load();
     values[key] = std::move(value);
     Save(values);
-}
-
-void StoredSettings::Remove(std::string_view key) {
-    Values values = Load();
-    if (values.erase(std::string(key)) > 0) Save(values);
 }

@@ -11,6 +11,5 @@ namespace StoredSettings {
 bool Has(std::string_view key);
 std::optional<std::string> Get(std::string_view key);
 void Set(const std::string& key, std::string value);
-void Remove(std::string_view key);
 
 }  // namespace StoredSettings

@@ -93,10 +93,14 @@ WebRequest::WebRequest(const std::string& url) : transfer(std::make_unique<Trans
 WebRequest::WebRequest(WebRequest&&) noexcept = default;
 WebRequest::~WebRequest() = default;
 
-WebRequest WebRequest::Get(const std::string& url) { return WebRequest(url); }
+WebRequest WebRequest::Get(const std::string& url) {
+    return WebRequest(url);
+}
 
 // The form encoding is the library's default content type.
-WebRequest WebRequest::Post(const std::string& url, const WebForm& form) { return Post(url, form.Encode()); }
+WebRequest WebRequest::Post(const std::string& url, const WebForm& form) {
+    return Post(url, form.Encode());
+}
 
 WebRequest WebRequest::Post(const std::string& url, const std::string& body) {
     WebRequest request(url);
@@ -124,21 +128,32 @@ void WebRequest::SetTimeout(float seconds) {
 
 WaitUntil WebRequest::Send() {
     if (transfer->state != Transfer::State::Prepared) throw std::logic_error("a web request is sent only once");
-    if (curl_multi_add_handle(Multi(), transfer->easy) != CURLM_OK) throw std::runtime_error("cannot send a web request");
+    if (curl_multi_add_handle(Multi(), transfer->easy) != CURLM_OK)
+        throw std::runtime_error("cannot send a web request");
     transfer->state = Transfer::State::UnderWay;
     ++transfersUnderWay;
     return WaitUntil([sent = transfer.get()] { return sent->state == Transfer::State::Done; });
 }
 
-bool WebRequest::Done() const { return transfer->state == Transfer::State::Done; }
+bool WebRequest::Done() const {
+    return transfer->state == Transfer::State::Done;
+}
 
-bool WebRequest::Succeeded() const { return Done() && transfer->error.empty(); }
+bool WebRequest::Succeeded() const {
+    return Done() && transfer->error.empty();
+}
 
-int WebRequest::Status() const { return static_cast<int>(transfer->status); }
+int WebRequest::Status() const {
+    return static_cast<int>(transfer->status);
+}
 
-const std::string& WebRequest::Body() const { return transfer->body; }
+const std::string& WebRequest::Body() const {
+    return transfer->body;
+}
 
-const std::string& WebRequest::Error() const { return transfer->error; }
+const std::string& WebRequest::Error() const {
+    return transfer->error;
+}
 
 void WebRequest::Poll() {
     if (transfersUnderWay == 0) return;

@@ -105,7 +105,6 @@ void Window::Handle(const SDL_Event& event) {
             // A held key repeats for editing only.
             if (!event.key.repeat || InputField::Focused()) Keyboard::Press(KeyName(event.key.keysym.sym));
             break;
-        case SDL_KEYUP: Keyboard::Release(KeyName(event.key.keysym.sym)); break;
         case SDL_TEXTINPUT: Keyboard::Type(event.text.text); break;
         default: break;
     }

@@ -16,7 +16,9 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && !name.starts_with('.') && name.find('/') == std::string_view::npos;
 }
 
-std::string_view FileName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+std::string_view FileName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 template <class Kind>
 Kind OfKind(const Bundle::Asset& asset) {
@@ -35,7 +37,8 @@ std::shared_ptr<Bundle> Bundle::Open(std::string_view name) {
         if (!bundle) bundle = std::make_shared<Bundle>();
         for (const auto& file : fs::recursive_directory_iterator(folder)) {
             if (!file.is_regular_file()) continue;
-            bundle->entries.emplace(file.path().lexically_relative(folder).generic_string(), Entry{.file = file.path()});
+            bundle->entries.emplace(file.path().lexically_relative(folder).generic_string(),
+                                    Entry{.file = file.path()});
         }
     }
     return bundle;
@@ -44,7 +47,8 @@ std::shared_ptr<Bundle> Bundle::Open(std::string_view name) {
 std::shared_ptr<Bundle> Bundle::FromZip(std::string_view bytes) {
     auto bundle = std::make_shared<Bundle>();
     try {
-        for (auto& [name, content] : Zip::Unpack(bytes)) bundle->entries.emplace(name, Entry{.bytes = std::move(content)});
+        for (auto& [name, content] : Zip::Unpack(bytes))
+            bundle->entries.emplace(name, Entry{.bytes = std::move(content)});
     } catch (const std::runtime_error&) {
         return nullptr;
     }
@@ -53,7 +57,8 @@ std::shared_ptr<Bundle> Bundle::FromZip(std::string_view bytes) {
 
 Bundle::Entries::iterator Bundle::Find(std::string_view path) {
     if (const auto exact = entries.find(path); exact != entries.end()) return exact;
-    return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return FileName(entry.first) == path; });
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const auto& entry) { return FileName(entry.first) == path; });
 }
 
 Bundle::Asset Bundle::Load(std::string_view path) {
@@ -85,7 +90,9 @@ std::shared_ptr<AudioClip> Bundle::LoadAudio(std::string_view path) {
     return OfKind<std::shared_ptr<AudioClip>>(Load(path));
 }
 
-Sprite Bundle::LoadSprite(std::string_view path) { return OfKind<Sprite>(Load(path)); }
+Sprite Bundle::LoadSprite(std::string_view path) {
+    return OfKind<Sprite>(Load(path));
+}
 
 std::vector<Sprite> Bundle::LoadAtlas(std::string_view folder) {
     std::vector<Sprite> sprites;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ public:
     explicit ContentXml(std::string path);
 
     pugi::xml_node Root() const { return document.document_element(); }
+    // "file:line"
+    std::string Where(pugi::xml_node at) const { return Where(at.offset_debug()); }
     [[noreturn]] void Fail(pugi::xml_node at, std::string_view problem) const;
 
     std::string Required(pugi::xml_node at, const char* attribute) const;
@@ -22,9 +25,14 @@ public:
     Vec2 Pair(pugi::xml_node at, const char* attribute, Vec2 fallback) const;
 
 private:
-    [[noreturn]] void FailAt(std::ptrdiff_t offset, std::string_view problem) const;
+    std::string Where(std::ptrdiff_t offset) const;
 
     std::string path;
     std::string text;
     pugi::xml_document document;
 };
+
+// Throws a ContentError; `where` is "file:line".
+[[noreturn]] void FailAt(std::string_view where, std::string_view problem);
+// Finite numbers with blanks between them; nothing for any other text.
+std::optional<std::vector<float>> ParseNumberList(std::string_view text);

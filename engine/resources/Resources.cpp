@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "engine/data/Files.h"
+#include "engine/data/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -53,14 +54,9 @@ std::optional<std::string> FindFile(std::string_view path) {
 }
 
 std::optional<std::string> LoadText(std::string_view path) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     for (const char* ending : {".xml", ".json", ".txt", ".csv"}) {
         const auto file = FindFile(std::string(path) + ending);
-        if (!file) continue;
-        std::ostringstream bytes;
-        bytes << std::ifstream(*file, std::ios::binary).rdbuf();
-        const std::string_view text = bytes.view();
-        return std::string(text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
+        if (const auto bytes = file ? Files::Read(*file) : std::nullopt) return Text::DecodeUtf8(*bytes);
     }
     return std::nullopt;
 }

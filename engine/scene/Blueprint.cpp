@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/resources/ContentXml.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Image.h"
 

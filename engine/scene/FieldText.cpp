@@ -1,22 +1,16 @@
 #include <fmt/core.h>
 
 #include <boost/core/demangle.hpp>
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
+#include "engine/data/Numbers.h"
+#include "engine/resources/ContentXml.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Markup.h"
 
 namespace {
 
 constexpr std::string_view kNone = "none";
-
-template <class Number>
-bool ParseWhole(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc{} && end == text.end();
-}
 
 }  // namespace
 
@@ -29,11 +23,9 @@ void FieldText::FailLacking(const std::type_info& component) const {
 }
 
 std::vector<float> FieldText::Numbers() const {
-    std::vector<float> numbers;
-    for (const std::string& word : SplitList(text)) {
-        if (!ParseWhole(word, numbers.emplace_back()) || !std::isfinite(numbers.back())) Fail("made of numbers");
-    }
-    return numbers;
+    std::optional<std::vector<float>> numbers = ParseNumberList(text);
+    if (!numbers) Fail("made of numbers");
+    return *std::move(numbers);
 }
 
 void FieldText::Read(bool& value) const {
@@ -42,11 +34,15 @@ void FieldText::Read(bool& value) const {
 }
 
 void FieldText::Read(int& value) const {
-    if (!ParseWhole(text, value)) Fail("a whole number");
+    const std::optional<int> number = Numbers::ParseInt(text);
+    if (!number) Fail("a whole number");
+    value = *number;
 }
 
 void FieldText::Read(float& value) const {
-    if (!ParseWhole(text, value) || !std::isfinite(value)) Fail("a number");
+    const std::optional<float> number = Numbers::ParseFloat(text);
+    if (!number) Fail("a number");
+    value = *number;
 }
 
 void FieldText::Read(std::string& value) const {

@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <pugixml.hpp>
 #include <set>
 #include <utility>
 
+#include "engine/data/Numbers.h"
+#include "engine/data/Text.h"
+#include "engine/resources/ContentXml.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -15,68 +16,45 @@ namespace {
 // Deeper than any real template: reaching it means that a style or template contains itself.
 constexpr int kMaxDepth = 100;
 
-// Turns one XML file into Markup.
-class Reader {
-public:
-    Reader(std::string_view path, Markup::Styles& styles) : styles(styles) {
-        const auto found = Resources::FindFile(std::string(path) + ".xml");
-        const auto loaded = Resources::LoadText(path);
-        if (!found || !loaded) throw ContentError(fmt::format("there is no template {}", path));
-        file = fmt::format("Resources/{}.xml", path);
-        text = *loaded;
+Markup Convert(const ContentXml& xml, pugi::xml_node element, const Markup::Styles& styles) {
+    Markup markup{.tag = element.name(), .where = xml.Where(element), .localStyles = &styles};
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        if (markup.Find(attribute.name())) xml.Fail(element, fmt::format("{} is given twice", attribute.name()));
+        markup.attributes.push_back({attribute.name(), attribute.value(), markup.where});
     }
+    for (const pugi::xml_node child : element.children()) {
+        if (child.type() != pugi::node_element) xml.Fail(child, "text outside an attribute");
+        markup.children.push_back(Convert(xml, child, styles));
+    }
+    return markup;
+}
 
-    // The root's <Style> children go into the styles.
-    Markup Read() {
-        pugi::xml_document document;
-        const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-        if (!result) FailAt(Where(result.offset), result.description());
-
-        Markup root = Convert(document.document_element());
-        for (Markup& child : std::exchange(root.children, {})) {
-            if (child.tag != "Style") {
-                root.children.push_back(std::move(child));
-                continue;
-            }
-            const std::string name(child.Value("name"));
-            child.tag = child.Value("tag");
-            child.Erase("name");
-            child.Erase("tag");
-            if (!styles.emplace(name, child).second) FailAt(child.where, "there is already a style " + name);
+// The root's <Style> children go into the styles.
+Markup ReadFile(std::string_view path, Markup::Styles& styles) {
+    const auto file = Resources::FindFile(std::string(path) + ".xml");
+    if (!file) throw ContentError(fmt::format("there is no template {}", path));
+    const ContentXml xml(*file);
+    Markup root = Convert(xml, xml.Root(), styles);
+    for (Markup& child : std::exchange(root.children, {})) {
+        if (child.tag != "Style") {
+            root.children.push_back(std::move(child));
+            continue;
         }
-        return root;
+        const std::string name(child.Value("name"));
+        child.tag = child.Value("tag");
+        child.Erase("name");
+        child.Erase("tag");
+        if (!styles.emplace(name, child).second) FailAt(child.where, "there is already a style " + name);
     }
-
-private:
-    std::string Where(std::ptrdiff_t offset) const {
-        const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
-        return fmt::format("{}:{}", file, 1 + std::count(text.begin(), end, '\n'));
-    }
-
-    Markup Convert(pugi::xml_node element) const {
-        Markup markup{.tag = element.name(), .where = Where(element.offset_debug()), .localStyles = &styles};
-        for (const pugi::xml_attribute attribute : element.attributes()) {
-            if (markup.Find(attribute.name())) FailAt(markup.where, fmt::format("{} is given twice", attribute.name()));
-            markup.attributes.push_back({attribute.name(), attribute.value(), markup.where});
-        }
-        for (const pugi::xml_node child : element.children()) {
-            if (child.type() != pugi::node_element) FailAt(Where(child.offset_debug()), "text outside an attribute");
-            markup.children.push_back(Convert(child));
-        }
-        return markup;
-    }
-
-    Markup::Styles& styles;
-    std::string file;
-    std::string text;
-};
+    return root;
+}
 
 const Markup::Styles& SharedStyles() {
     static Markup::Styles styles;
     static bool loaded = false;
     if (!loaded) {
         styles.clear();
-        for (const std::string& path : Resources::List("Styles")) Reader(path, styles).Read();
+        for (const std::string& path : Resources::List("Styles")) ReadFile(path, styles);
         loaded = true;
     }
     return styles;
@@ -90,7 +68,7 @@ const Markup& TemplateFile(std::string_view path) {
     static std::map<std::string, std::unique_ptr<File>, std::less<>> files;
     if (const auto found = files.find(path); found != files.end()) return found->second->root;
     auto file = std::make_unique<File>();
-    file->root = Reader(path, file->styles).Read();
+    file->root = ReadFile(path, file->styles);
     return files.emplace(path, std::move(file)).first->second->root;
 }
 
@@ -142,12 +120,10 @@ void UnrollRepeats(Markup& parent) {
             continue;
         }
         const std::vector<std::string> values = SplitList(child.Value("values"));
-        const std::string_view countText = child.Value("count");
-        std::size_t count = values.size();
-        if (values.empty() && std::from_chars(countText.begin(), countText.end(), count).ec != std::errc{}) {
-            FailAt(child.where, "Repeat needs a count or values");
-        }
-        for (std::size_t i = 0; i < count; ++i) {
+        const int count =
+            values.empty() ? Numbers::ParseInt(child.Value("count")).value_or(-1) : static_cast<int>(values.size());
+        if (count < 0) FailAt(child.where, "Repeat needs a count or values");
+        for (int i = 0; i < count; ++i) {
             Markup counters{.attributes = {{"i", std::to_string(i)}, {"n", std::to_string(i + 1)}}};
             if (!values.empty()) counters.Set({"value", values[i]});
             Markup turn = child;
@@ -279,19 +255,10 @@ Markup Markup::LoadExpanded(std::string_view path) {
     return Expand({.tag = "Include", .where = where, .attributes = {{"template", std::string(path), where}}}, 0);
 }
 
-void FailAt(std::string_view where, std::string_view problem) {
-    throw ContentError(fmt::format("{}: {}", where, problem));
-}
-
 std::vector<std::string> SplitAt(std::string_view text, char separator) {
     std::vector<std::string> pieces;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find(separator), text.size());
-        const std::string_view piece = text.substr(0, end);
-        if (const std::size_t first = piece.find_first_not_of(' '); first != std::string_view::npos) {
-            pieces.emplace_back(piece.substr(first, piece.find_last_not_of(' ') + 1 - first));
-        }
-        text.remove_prefix(std::min(end + 1, text.size()));
+    for (const std::string& piece : Text::Split(text, separator)) {
+        if (const std::string_view trimmed = Text::Trim(piece); !trimmed.empty()) pieces.emplace_back(trimmed);
     }
     return pieces;
 }

@@ -35,8 +35,6 @@ struct Markup {
     static std::vector<std::string> NestedTemplates(std::string_view path);
 };
 
-[[noreturn]] void FailAt(std::string_view where, std::string_view problem);
-
 // The pieces between the separators, trimmed, without empty ones.
 std::vector<std::string> SplitAt(std::string_view text, char separator);
 // At semicolons if there is one, otherwise at blanks.

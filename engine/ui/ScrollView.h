@@ -22,7 +22,6 @@ public:
     // Scrolls as little as brings a descendant into view.
     void Reveal(const Node& descendant);
     void StopMovement() { velocity = {}; }
-    bool Dragging() const { return dragging; }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -5,15 +5,11 @@
 #include <map>
 
 #include "engine/core/EnumNames.h"
+#include "engine/data/Text.h"
 #include "engine/resources/ContentXml.h"
 #include "engine/resources/Resources.h"
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
 
 template <class T>
 const T* FindNamed(const std::vector<T>& items, std::string_view name) {
@@ -135,16 +131,14 @@ private:
     template <class T>
     void ReadKeys(pugi::xml_node element, Channel<T>& channel) const {
         channel.keys.clear();
-        const std::string keys = xml.Required(element, "keys");
-        for (std::size_t begin = 0, end = 0; begin < keys.size(); begin = end + 1) {
-            end = std::min(keys.find(';', begin), keys.size());
-            const std::string_view text = Trimmed(std::string_view(keys).substr(begin, end - begin));
+        for (const std::string& written : Text::Split(xml.Required(element, "keys"), ';')) {
+            const std::string_view text = Text::Trim(written);
             if (text.empty()) continue;
             const std::size_t colon = text.find(':');
             if (colon == text.npos) xml.Fail(element, "the key \"" + std::string(text) + "\" has no time");
             typename Channel<T>::Key key{xml.Numbers(element, text.substr(0, colon), 1)[0]};
             if (!channel.keys.empty() && key.time < channel.keys.back().time) xml.Fail(element, "keys go back in time");
-            std::string_view value = Trimmed(text.substr(colon + 1));
+            std::string_view value = Text::Trim(text.substr(colon + 1));
             key.ease = TakeEase(element, value);
             ReadValue(element, value, key.value);
             channel.keys.push_back(key);
@@ -156,7 +150,7 @@ private:
         if (blank == value.npos || !std::isalpha(static_cast<unsigned char>(value[blank + 1]))) return Ease::InOutSine;
         const std::optional<Ease> ease = ParseEnum<Ease>(value.substr(blank + 1));
         if (!ease) FailUnknown(at, "ease", value.substr(blank + 1));
-        value = Trimmed(value.substr(0, blank));
+        value = Text::Trim(value.substr(0, blank));
         return *ease;
     }
 

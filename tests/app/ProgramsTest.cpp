@@ -86,6 +86,8 @@ TEST(Programs, MissingContentAndAMalformedTemplateAreNamed) {
     Files::Write(copy / "share/content/Resources/Prefabs/Panel/NoWebPanel.xml",
                  "<Node name='NoWebPanel'>\n  <Label name='webText' fontSise='3'/>\n</Node>");
     ExpectRefusal({game}, "NoWebPanel.xml:2");
+    Files::Write(copy / "share/content/Resources/Fonts.xml", "<Fonts><Font file='/nowhere.otf'/></Fonts>");
+    ExpectRefusal({game}, "Fonts.xml:1: cannot open the font");
 }
 
 TEST(Programs, ASignalSavesAndUploadsBeforeTheGameEnds) {

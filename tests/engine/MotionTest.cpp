@@ -85,6 +85,17 @@ TEST(Tween, ASequenceStartsEachPartWhereTheLastEndedAndRepeatsItsCallbacks) {
     EXPECT_FALSE(sequence.Active());
 }
 
+TEST(Tween, FreeingWhatACallbackHoldsMayStartOtherTweens) {
+    constexpr int kEnoughToMoveTheList = 100;
+    int completed = 0;
+    const auto startMany = [&](void*) {
+        for (int i = 0; i < kEnoughToMoveTheList; ++i) Tweens::After(0, {Owner::Forever(), [&] { ++completed; }});
+    };
+    Tweens::After(0, {Owner::Forever(), [held = std::shared_ptr<void>(nullptr, startMany)] {}});
+    test::RunFrames(2);
+    EXPECT_EQ(completed, kEnoughToMoveTheList);
+}
+
 TEST(Tween, ALoopPathPassesItsPointsAndComesHome) {
     const auto node = Node::Create("node");
     Tweens::LocalLoopPath(node, {{100, 0}, {100, 100}, {0, 100}}, 2).SetEase(Ease::Linear);

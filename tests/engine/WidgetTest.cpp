@@ -38,8 +38,9 @@ TEST(Pointer, ATapGoesToTheTopmostThingThatTakesHits) {
         <CanvasGroup name="frozen" at="0 -200" interactable="false"><Button name="y" size="100 100"/></CanvasGroup>
         <Canvas name="below" at="0 400" overrideSorting="true" sortingOrder="-1"><Button name="z" size="80 80"/></Canvas>
       </Node>)");
-    const std::pair<Vec2, const char*> cases[] = {{{0, 0}, "over"}, {{300, 300}, "under"}, {{200, 0}, ""},     {{-200, 0}, ""},
-                                                  {{0, 200}, "under"}, {{0, -200}, ""},    {{0, 400}, "under"}};
+    const std::pair<Vec2, const char*> cases[] = {{{0, 0}, "over"},   {{300, 300}, "under"}, {{200, 0}, ""},
+                                                  {{-200, 0}, ""},    {{0, 200}, "under"},   {{0, -200}, ""},
+                                                  {{0, 400}, "under"}};
     for (const auto& [point, clicked] : cases) {
         test::TapAt(point);
         EXPECT_EQ(std::exchange(clicks, ""), clicked) << point.x << ' ' << point.y;
@@ -80,6 +81,28 @@ TEST(ScrollView, AFlingGoesOnAndOnlyRealChangesNotify) {
     EXPECT_GT(list->content->anchoredPosition.y, released + 50);
 }
 
+TEST(Pointer, ADragSurvivesAMoveToAnotherParentAndGivesNoClick) {
+    struct Piece : Button, DragHandler {
+        void OnBeginDrag(const PointerEvent&) override { GetNode()->SetParent(hand); }
+        void OnDrag(const PointerEvent& event) override { GetNode()->SetCanvasPosition(event.position); }
+        void OnEndDrag(const PointerEvent&) override { ++drops; }
+        Ref<Node> hand;
+        int drops = 0;
+    };
+    const auto root = test::Build(R"(<Node name="root"><Node name="piece" size="100"/><Node name="hand"/></Node>)");
+    const auto piece = root->Child(0)->Add<Piece>();
+    piece->hand = root->Child(1);
+    piece->onClick.Add(piece, [] { ADD_FAILURE() << "clicked"; });
+
+    Pointer::Press({0, 0});
+    Pointer::Move({100, 0});
+    test::RunFrames();
+    Pointer::Release({300, 200});
+    EXPECT_EQ(piece->GetNode()->Parent(), piece->hand);
+    EXPECT_EQ(piece->GetNode()->CanvasPosition(), (Vec2{300, 200}));
+    EXPECT_EQ(piece->drops, 1);
+}
+
 TEST(Layout, AGridFollowsItsActiveChildrenByTheEndOfTheFrame) {
     const auto grid = test::Build(R"(<Grid name="grid" size="320 0" pivot="0 1" cell="100 50" spacing="10" fit="Height">
         <Repeat count="4"><Node name="cell"/></Repeat></Grid>)");
@@ -96,7 +119,8 @@ TEST(Layout, AGridFollowsItsActiveChildrenByTheEndOfTheFrame) {
 TEST(InputField, TypingReplacesTheSelectionAndKeepsKeysFromTheGame) {
     Application::SetDeveloperMode(true);
     const auto field = test::Build(R"(<InputField name="field" size="300 100" text="old" label="@label">
-        <Label name="label"/></InputField>)")->Get<InputField>();
+        <Label name="label"/></InputField>)")
+                           ->Get<InputField>();
     std::string ended;
     field->onEndEdit.Add(field, [&](const std::string& text) { ended = text; });
 

@@ -38,8 +38,9 @@ std::optional<HttpRequest> ReadRequest(const TcpPeer& peer) {
 
 std::string ToBytes(const HttpReply& reply) {
     const std::size_t announced = reply.body.size() + (reply.manner == HttpReply::Manner::CutShort ? 1 : 0);
-    return "HTTP/1.1 " + std::to_string(reply.status) + " \r\nConnection: close\r\nContent-Length: " +
-           std::to_string(announced) + std::string(kEndOfHead) + reply.body;
+    return "HTTP/1.1 " + std::to_string(reply.status) +
+           " \r\nConnection: close\r\nContent-Length: " + std::to_string(announced) + std::string(kEndOfHead) +
+           reply.body;
 }
 
 }  // namespace

@@ -191,9 +191,7 @@ void DragBetween(Vec2 from, Vec2 to) {
 
 void PressKey(std::string_view key) {
     Keyboard::Press(key);
-    RunFrames();
-    Keyboard::Release(key);
-    RunFrames();
+    RunFrames(2);
 }
 
 void TypeText(std::string_view text) {
@@ -202,7 +200,6 @@ void TypeText(std::string_view text) {
         Keyboard::Press(key);
         Keyboard::Type({&letter, 1});
         RunFrames();
-        Keyboard::Release(key);
     }
 }
 

@@ -23,13 +23,17 @@ std::string TcpPeer::Receive() const {
     return count > 0 ? std::string(bytes, count) : std::string();
 }
 
-void TcpPeer::Send(std::string_view bytes) const { send(socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+void TcpPeer::Send(std::string_view bytes) const {
+    send(socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
 
-TcpListener::TcpListener(const std::string& address, int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+TcpListener::TcpListener(const std::string& address, int port)
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     setsockopt(socket.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     const sockaddr_in local{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(address.c_str())}};
-    if (bind(socket.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 || listen(socket.Get(), SOMAXCONN) != 0) {
+    if (bind(socket.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+        listen(socket.Get(), SOMAXCONN) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot listen on " + address);
     }
 }

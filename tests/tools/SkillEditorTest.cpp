@@ -222,6 +222,7 @@ TEST_F(SkillEditor, GenerateRefusesWhatTheGameCouldNotStartWith) {
         {Part<Skill_Damages_TestUI>(0).addInput, "inf", "'inf' is not in a correct format"},
         {Row(1).skillIdInput, "1", "skill 1 is defined twice"},
         {Part<Skill_Damages_TestUI>(0).damageCountInput, "0", "skill 1 has interval damage without hits"},
+        {Part<Skill_Damages_TestUI>(0).damageCountInput, "2147483647", "has at most 1000 hits"},
     };
     for (const auto& [field, text, error] : cases) {
         const std::string before = field->text;

@@ -40,8 +40,6 @@ TEST(UnitViewer, PlaysEveryClipAndSkin) {
         EXPECT_EQ(Clips(), (Counts{{"idle", kAll}}));
     }
 
-    // Heroes and monsters lack each other's skins.
-    ExpectError("has no skin");
     for (const std::string number : {"1", "2", "3", "4", "5", "6"}) {
         Tap("skillBtn");
         Tap("p" + number);

@@ -1,5 +1,7 @@
 #include "tools/viewer/ViewUnit.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
 
@@ -16,7 +18,8 @@ void ViewUnit::SetAnimation(std::string_view name, bool loop) {
 }
 
 void ViewUnit::ChangeSkin(std::string_view name) {
-    m_skeleton->SetSkin(name);
+    const std::vector<std::string> skins = m_skeleton->SkinNames();
+    if (std::ranges::find(skins, name) != skins.end()) m_skeleton->SetSkin(name);
     m_skeleton->ClearAnimation();
 }
 

@@ -10,8 +10,9 @@ class ViewUnit : public Component {
 public:
     static constexpr std::string_view kIdle = "idle";
 
-    // The skeleton reports a clip or a skin that it lacks, and keeps the one that it has.
+    // The skeleton reports a clip that it lacks, and keeps the one that it has.
     void SetAnimation(std::string_view name, bool loop);
+    // Heroes and monsters lack each other's skins; a figure without this one keeps its own.
     void ChangeSkin(std::string_view name);
 
 protected:

@@ -1,5 +1,7 @@
 #include "tools/skilleditor/fields/AmountFields.h"
 
+#include <stdexcept>
+
 #include "engine/scene/Registration.h"
 #include "tools/skilleditor/fields/Form.h"
 
@@ -10,6 +12,13 @@ REGISTER_COMPONENT(Skill_Treat_TestUI, AmountFields)
 REGISTER_COMPONENT(Skill_ResurgenceAndTreat_TestUI, AmountFields)
 REGISTER_COMPONENT(Skill_Shield_TestUI, AmountFields)
 REGISTER_COMPONENT(Skill_Damages_TestUI, AmountFields, damageCountInput, damageTimeInput)
+
+namespace {
+
+// Far more than any skill has, and few enough that a slip of the finger cannot use up the memory.
+constexpr int kMostHits = 1000;
+
+}  // namespace
 
 void AmountFields::SetData(const SkillAmount& amount) {
     damageTypeTest->SetData(DamageType_StyledText_Test::EntryOf(amount.damageType));
@@ -38,6 +47,8 @@ void Skill_Damages_TestUI::SetData(const std::vector<ImmediatelySkillDamage>& hi
 
 std::vector<ImmediatelySkillDamage> Skill_Damages_TestUI::GetImmediatelySkillDamages() const {
     const int count = Form::ReadInt(*damageCountInput);
+    if (count > kMostHits)
+        throw std::invalid_argument("interval damage has at most " + std::to_string(kMostHits) + " hits");
     const float seconds = Form::ReadFloat(*damageTimeInput);
     ImmediatelySkillDamage hit{ReadAmount()};
     std::vector<ImmediatelySkillDamage> hits;
