@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <boost/core/demangle.hpp>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -59,8 +60,11 @@ private:
 }  // namespace
 
 Template Template::Load(std::string_view path) {
+    // Building a template looks up every other that it names, and a fight builds some in every few frames.
+    static std::set<std::string, std::less<>> found;
+    if (!found.contains(path) && Resources::FindFile(std::string(path) + ".xml")) found.emplace(path);
     Template loaded;
-    if (Resources::FindFile(std::string(path) + ".xml")) loaded.path = path;
+    if (found.contains(path)) loaded.path = path;
     return loaded;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentRole.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Screenful.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ private:
         bool clips = false;
         for (const auto& component : node.Components()) {
             const ComponentRole role = RoleOf(*component);
+            if (role == ComponentRole::Screenful && Screenful::IsAway(node)) return;
             if (role == ComponentRole::Canvas && !startsCanvas) {
                 const auto& canvas = static_cast<const Canvas&>(*component);
                 if (!canvas.Enabled()) return;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Screenful.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ ComponentRole Classify(const Component& component) {
     if (dynamic_cast<const Canvas*>(&component)) return ComponentRole::Canvas;
     if (dynamic_cast<const CanvasGroup*>(&component)) return ComponentRole::Group;
     if (dynamic_cast<const Clip*>(&component)) return ComponentRole::Clip;
+    if (dynamic_cast<const Screenful*>(&component)) return ComponentRole::Screenful;
     if (dynamic_cast<const Layout*>(&component)) return ComponentRole::Layout;
     return ComponentRole::None;
 }

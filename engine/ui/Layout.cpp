@@ -5,6 +5,7 @@
 
 #include "engine/scene/Registration.h"
 #include "engine/ui/ComponentRole.h"
+#include "engine/ui/Screenful.h"
 
 REGISTER_COMPONENT(Layout, Component, padding, align, valign, fit)
 REGISTER_COMPONENT(Stack, Layout, horizontal, spacing)
@@ -37,10 +38,12 @@ const std::vector<Component*>& ActiveComponents(Node& top) {
             __builtin_prefetch(node->Components().data());
             __builtin_prefetch(node->OwnedChildren().data());
         }
+        for (const Node* node : level) {
+            for (const auto& own : node->Components()) Prefetch(components.emplace_back(own.get()), sizeof(Graphic));
+        }
         below.clear();
         for (const Node* node : level) {
-            for (const auto& owned : node->Components())
-                Prefetch(components.emplace_back(owned.get()), sizeof(Graphic));
+            if (node->OwnedChildren().empty() || (node != &top && Screenful::IsAway(*node))) continue;
             for (const auto& child : node->OwnedChildren()) Prefetch(below.emplace_back(child.get()), sizeof(Node));
         }
         std::erase_if(below, [](const Node* node) { return !node->ActiveSelf(); });

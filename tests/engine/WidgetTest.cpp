@@ -153,3 +153,13 @@ TEST(Dropdown, OpensAListOverEverythingAndReportsTheChoice) {
     EXPECT_EQ(test::TextOf("choice"), "c");
     EXPECT_FALSE(test::FindVisible("option0"));
 }
+
+TEST(Screenful, APageOffTheCanvasShowsNothingUntilItsEdgeIsBack) {
+    const Ref<Node> page = test::Build(R"(<Screenful name="page" size="1080 2340" at="1080 0">
+                                            <Button name="overhang" size="200 200" at="-700 0"/>
+                                          </Screenful>)");
+    test::RunFrames();
+    EXPECT_FALSE(test::FindVisible("overhang"));
+    page->anchoredPosition.x -= 1;
+    EXPECT_TRUE(test::FindVisible("overhang"));
+}

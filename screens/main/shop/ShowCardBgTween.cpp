@@ -1,9 +1,12 @@
 #include "screens/main/shop/ShowCardBgTween.h"
 
+#include <map>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Registration.h"
 #include "game/data/equipment/EquipCtrl.h"
+#include "game/model/ModelAccess.h"
 #include "screens/main/shop/CardTweenItem.h"
 #include "screens/main/shop/ShopStock.h"
 
@@ -18,10 +21,18 @@ constexpr float kMostHeadStart = 4;
 constexpr float kLeastPause = 0.8f;
 constexpr float kMostPause = 1.6f;
 
+// The cards rise behind the other pages too, and gathering the stock for each would take as long as a whole frame.
+const ShopStock& CurrentStock() {
+    static std::map<int, ShopStock> byMap;
+    const int map = ModelAccess::Player().curChallengeBigLevel;
+    if (!byMap.contains(map)) byMap.emplace(map, ShopStock::OfCardDraw());
+    return byMap.at(map);
+}
+
 // What a draw could give, without its effects.
 EquipPtr SampleCard() {
     RandomGenerator& random = Random::Cosmetic();
-    const ShopStock stock = ShopStock::OfCardDraw();
+    const ShopStock& stock = CurrentStock();
     const std::vector<float> sums = EquipCtrl::Instance().GetDiamondCostAndMuls().addMuls;
 
     auto equip = std::make_shared<EquipData>();
