@@ -69,7 +69,8 @@ void GameTimeCtrl::AddGameTime(int seconds) {
         data.GameTimeMove(seconds);
         NeedUpload();
     }
-    if (int& shopTime = data.localData.shopItemNextTime; shopTime < 0) {
+    // A renewal that fell due while the game was closed waits for the scene that has the shop.
+    if (int& shopTime = data.localData.shopItemNextTime; shopTime < 0 && !SceneNames::IsLoading()) {
         constexpr int period = StaticData::shopItemNextTime;
         shopTime = (shopTime % period + period) % period;
         PostEvent(ShopUpdateEvent{});

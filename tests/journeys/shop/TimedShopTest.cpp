@@ -50,7 +50,7 @@ TEST(TimedShop, EachKindOfSlotSellsOnce) {
                     StartsWith("buyItem_" + offered->name + "|")));
 }
 
-TEST(TimedShop, TheOfferOutlastsARestartButNotTheDay) {
+TEST(TimedShop, TheOfferOutlastsARestartButNotItsTimeOrTheDay) {
     Game game;
     const std::string note = TempFolder() + "/offer.txt";
     game.EarlierLife([&] {
@@ -62,6 +62,12 @@ TEST(TimedShop, TheOfferOutlastsARestartButNotTheDay) {
     game.EarlierLife([&] {
         EnterMarket(game, NewPlayer);
         EXPECT_EQ(TextOf("TimedShop/slots"), Files::Read(note));
+    });
+    game.MoveClock(3600);
+    game.EarlierLife([&] {
+        game.Start();
+        RunSeconds(2);
+        EXPECT_THAT(Game::Local().shopItemStatus, Each(0)) << "its time ran out while the game was closed";
     });
     game.MoveClock(24 * 3600);
     game.Start();
