@@ -3,7 +3,7 @@
 import tuning
 from common import MAPS, SPELL_CASTERS, TIERS, TOP_LEVEL, Effect, Hero, curve, tidy
 
-NAMES = dict(zip(Hero, ["Bram", "Anselm", "Finch", "Orrin", "Vesper"]))
+NAMES = dict(zip(Hero, ["Bram", "Liora", "Finch", "Orrin", "Vesper"]))
 
 
 def hero_rows():
