@@ -21,7 +21,9 @@ constexpr float kDefaultVolume = 0.8f;
 
 Ref<AudioManager> instance;
 
-float ClampVolume(float volume) { return volume > 0 ? std::min(volume, 1.0f) : 0; }
+float ClampVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
+}
 
 }  // namespace
 
@@ -143,7 +145,9 @@ void AudioManager::FadeMusic(float volume, float seconds, std::function<void()> 
         .OnComplete(this, std::move(then));
 }
 
-void AudioManager::PlayBGM(const std::shared_ptr<AudioClip>& clip, bool loop) { StartMusic(clip, loop, volume_bg); }
+void AudioManager::PlayBGM(const std::shared_ptr<AudioClip>& clip, bool loop) {
+    StartMusic(clip, loop, volume_bg);
+}
 
 void AudioManager::PlayBGM(const std::string& path, bool loop) {
     if (path.empty()) return;

@@ -46,7 +46,9 @@ std::string DecodeOrWarn(std::string_view bytes, const std::string& location) {
     return text;
 }
 
-std::string StreamingAssetPath(const std::string& path) { return Resources::ContentFolder() + "/" + path; }
+std::string StreamingAssetPath(const std::string& path) {
+    return Resources::ContentFolder() + "/" + path;
+}
 
 }  // namespace
 
@@ -67,7 +69,9 @@ void IConfigReader::ForEachRow(std::string_view content, const std::function<voi
     for (std::size_t i = 1; i < lines.size(); ++i) visit(CsvLineContext(std::move(lines[i]), titles));
 }
 
-void IConfigReader::ThrowRowError() { throw QuillonFrameworkException("配置表解析错误", std::current_exception()); }
+void IConfigReader::ThrowRowError() {
+    throw QuillonFrameworkException("配置表解析错误", std::current_exception());
+}
 
 IConfigReader& ConfigReader::Instance() {
     static ConfigReader instance;
@@ -115,4 +119,6 @@ std::optional<std::string> FrameworkUtility::Android::ReadFileContent(const std:
     return Zip::ReadEntry(archivePath, entryName);
 }
 
-std::optional<std::string> FrameworkUtility::Android::ReadFileContent(const std::string&) { return std::nullopt; }
+std::optional<std::string> FrameworkUtility::Android::ReadFileContent(const std::string&) {
+    return std::nullopt;
+}

@@ -33,7 +33,9 @@ IDataAnalytics& DataAnalytics::Instance() {
     return instance;
 }
 
-void DataAnalytics::SendEvent(const std::string& eventName) { SendEvent(eventName, Parameters()); }
+void DataAnalytics::SendEvent(const std::string& eventName) {
+    SendEvent(eventName, Parameters());
+}
 
 void DataAnalytics::SendEvent(const std::string& eventName, const std::string& name, const std::string& value) {
     SendEvent(eventName, Parameters{{name, value}});

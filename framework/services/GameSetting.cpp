@@ -9,22 +9,42 @@ IGameSetting& GameSetting::Instance() {
     return instance;
 }
 
-void GameSetting::Save() { SettingData::Save(); }
+void GameSetting::Save() {
+    SettingData::Save();
+}
 
-SystemLanguage GameSetting::Language() const { return LanguageManager::Instance().CurLanguage(); }
+SystemLanguage GameSetting::Language() const {
+    return LanguageManager::Instance().CurLanguage();
+}
 
-bool GameSetting::SwitchBGMAudio() const { return AudioManager::Instance().OpenBGMAudio(); }
+bool GameSetting::SwitchBGMAudio() const {
+    return AudioManager::Instance().OpenBGMAudio();
+}
 
-void GameSetting::SetSwitchBGMAudio(bool on) { AudioManager::Instance().SetOpenBGMAudio(on); }
+void GameSetting::SetSwitchBGMAudio(bool on) {
+    AudioManager::Instance().SetOpenBGMAudio(on);
+}
 
-bool GameSetting::SwitchEffectAudio() const { return AudioManager::Instance().OpenEffectAudio(); }
+bool GameSetting::SwitchEffectAudio() const {
+    return AudioManager::Instance().OpenEffectAudio();
+}
 
-void GameSetting::SetSwitchEffectAudio(bool on) { AudioManager::Instance().SetOpenEffectAudio(on); }
+void GameSetting::SetSwitchEffectAudio(bool on) {
+    AudioManager::Instance().SetOpenEffectAudio(on);
+}
 
-float GameSetting::VolumeBGM() const { return AudioManager::Instance().VolumeBGM(); }
+float GameSetting::VolumeBGM() const {
+    return AudioManager::Instance().VolumeBGM();
+}
 
-void GameSetting::SetVolumeBGM(float volume) { AudioManager::Instance().SetVolumeBGM(volume); }
+void GameSetting::SetVolumeBGM(float volume) {
+    AudioManager::Instance().SetVolumeBGM(volume);
+}
 
-float GameSetting::VolumeEffect() const { return AudioManager::Instance().VolumeEffect(); }
+float GameSetting::VolumeEffect() const {
+    return AudioManager::Instance().VolumeEffect();
+}
 
-void GameSetting::SetVolumeEffect(float volume) { AudioManager::Instance().SetVolumeEffect(volume); }
+void GameSetting::SetVolumeEffect(float volume) {
+    AudioManager::Instance().SetVolumeEffect(volume);
+}

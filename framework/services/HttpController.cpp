@@ -39,9 +39,13 @@ IHttpController& HttpController::Instance() {
     return instance;
 }
 
-bool HttpController::CheckNetWork() { return Device::NetworkReachable(); }
+bool HttpController::CheckNetWork() {
+    return Device::NetworkReachable();
+}
 
-std::string HttpController::GetSignature() { return Utility::Ecryption::MD5(Text::Upper(GlobalConfig::SignatureKey())); }
+std::string HttpController::GetSignature() {
+    return Utility::Ecryption::MD5(Text::Upper(GlobalConfig::SignatureKey()));
+}
 
 Routine HttpController::GetBinary(std::string url, TextCallback callback) {
     WebRequest request = WebRequest::Get(url);
@@ -58,11 +62,13 @@ Routine HttpController::GetText(std::string url, TextCallback callback) {
 }
 
 Routine HttpController::GetTexture(std::string url, TextureCallback callback) {
-    return GetBinary(url, [url, callback](const std::string& body) { CallIfDecoded(callback, Sprite::Decode(url, body)); });
+    return GetBinary(url,
+                     [url, callback](const std::string& body) { CallIfDecoded(callback, Sprite::Decode(url, body)); });
 }
 
 Routine HttpController::GetAssetBundle(std::string url, BundleCallback callback) {
-    return GetBinary(std::move(url), [callback](const std::string& body) { CallIfDecoded(callback, Bundle::FromZip(body)); });
+    return GetBinary(std::move(url),
+                     [callback](const std::string& body) { CallIfDecoded(callback, Bundle::FromZip(body)); });
 }
 
 Routine HttpController::HttpPost(std::string requestPath, WebForm form, TextCallback success, TextCallback fail) {

@@ -7,7 +7,8 @@
 std::map<std::string, LanguageConfigItem, std::less<>> LanguageConfig::lanDic;
 
 LanguageConfigItem LanguageParser::Parse(const ICsvLineContext& line) const {
-    LanguageConfigItem item{line.Get("key"), line.Get("type"), line.Get(EnumName(LanguageManager::Instance().CurLanguage()))};
+    LanguageConfigItem item{line.Get("key"), line.Get("type"),
+                            line.Get(EnumName(LanguageManager::Instance().CurLanguage()))};
     if (item.content.empty()) Console::Warning("not found cur lanage config");
     return item;
 }

@@ -4,8 +4,8 @@
 
 #include "framework/core/BaseComponent.h"
 
-// Shows the language table's entry for `key` on a widget of its node, and again when the language changes. With an empty
-// key it does nothing.
+// Shows the language table's entry for `key` on a widget of its node, and again when the language changes. With an
+// empty key it does nothing.
 class LanguageWidget : public BaseComponent {
 public:
     std::string key;

@@ -3,4 +3,6 @@
 #include "framework/core/GI.h"
 #include "framework/core/IRoutineManager.h"
 
-Routine ProcedureController::Excute(Routine routine) { return GI::RoutineMgr().StartRoutine(routine); }
+Routine ProcedureController::Excute(Routine routine) {
+    return GI::RoutineMgr().StartRoutine(routine);
+}

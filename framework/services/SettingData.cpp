@@ -18,16 +18,26 @@ TextMap& Settings() {
 
 }  // namespace
 
-bool SettingData::ContainsKey(std::string_view key) { return Get(key).has_value(); }
+bool SettingData::ContainsKey(std::string_view key) {
+    return Get(key).has_value();
+}
 
-std::optional<std::string> SettingData::Get(std::string_view key) { return Settings().Get(key); }
+std::optional<std::string> SettingData::Get(std::string_view key) {
+    return Settings().Get(key);
+}
 
-void SettingData::SetText(std::string_view key, std::string text) { Settings().Set(key, std::move(text)); }
+void SettingData::SetText(std::string_view key, std::string text) {
+    Settings().Set(key, std::move(text));
+}
 
-void SettingData::Save() { File::WriteFileAllTextToRootDict(kFileName, Settings().ToTypedJson()); }
+void SettingData::Save() {
+    File::WriteFileAllTextToRootDict(kFileName, Settings().ToTypedJson());
+}
 
 void SettingData::Load() {
     dic = TextMap::Load([] { return File::ReadFileAllTextFromRootDict(kFileName); });
 }
 
-void SettingData::Clear() { dic.emplace(); }
+void SettingData::Clear() {
+    dic.emplace();
+}

@@ -38,7 +38,9 @@ SpriteAtlas SpriteManager::LoadAtlas(const std::string& bundleName, const std::s
                        [&] { return AssetsManager::Instance().LoadAssetBundle(bundleName)->LoadAtlas(path); });
 }
 
-void SpriteManager::RemoveAtlas(const std::string& path) { ForgetAtlas(prefixResources + path); }
+void SpriteManager::RemoveAtlas(const std::string& path) {
+    ForgetAtlas(prefixResources + path);
+}
 
 void SpriteManager::RemoveAtlas(const std::string& bundleName, const std::string& path) {
     ForgetAtlas(prefixAssetBundle + bundleName + path);

@@ -26,4 +26,6 @@ void TextMap::Set(std::string_view key, std::string text) {
     entries[std::string(key)] = std::move(text);
 }
 
-std::string TextMap::ToTypedJson() const { return Serialize_Json(entries); }
+std::string TextMap::ToTypedJson() const {
+    return Serialize_Json(entries);
+}

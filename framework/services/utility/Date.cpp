@@ -33,7 +33,9 @@ std::string GetTimeStamp() {
     return GetTimeStamp(DateTime(duration_cast<microseconds>(system_clock::now().time_since_epoch())));
 }
 
-std::string GetTimeStamp(DateTime time) { return std::to_string(round<milliseconds>(time.time_since_epoch()).count()); }
+std::string GetTimeStamp(DateTime time) {
+    return std::to_string(round<milliseconds>(time.time_since_epoch()).count());
+}
 
 bool IsToday(const std::string& key) {
     const std::tm now = LocalCalendar(std::time(nullptr));
@@ -44,6 +46,8 @@ bool IsToday(const std::string& key) {
     return false;
 }
 
-int DateDiff(DateTime start, DateTime end) { return static_cast<int>((floor<days>(end) - floor<days>(start)).count()); }
+int DateDiff(DateTime start, DateTime end) {
+    return static_cast<int>((floor<days>(end) - floor<days>(start)).count());
+}
 
 }  // namespace Corvane::Utility::Date

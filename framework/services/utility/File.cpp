@@ -12,13 +12,21 @@ namespace fs = std::filesystem;
 
 namespace Corvane::Utility::File {
 
-std::string RootDictPath(const std::string& fileName) { return Application::SavesFolder() + "/" + fileName; }
+std::string RootDictPath(const std::string& fileName) {
+    return Application::SavesFolder() + "/" + fileName;
+}
 
-std::string ReadTextRegular(std::string_view bytes) { return Text::DecodeUtf8(bytes); }
+std::string ReadTextRegular(std::string_view bytes) {
+    return Text::DecodeUtf8(bytes);
+}
 
-std::string ReadFileAllText(const std::string& path) { return ReadTextRegular(Files::Read(path).value_or("")); }
+std::string ReadFileAllText(const std::string& path) {
+    return ReadTextRegular(Files::Read(path).value_or(""));
+}
 
-std::string ReadFileAllTextFromRootDict(const std::string& fileName) { return ReadFileAllText(RootDictPath(fileName)); }
+std::string ReadFileAllTextFromRootDict(const std::string& fileName) {
+    return ReadFileAllText(RootDictPath(fileName));
+}
 
 std::string ReadFileAllBytes(const std::string& path) {
     auto bytes = Files::Read(path);

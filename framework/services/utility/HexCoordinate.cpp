@@ -12,7 +12,8 @@ Cells ToArray(Cells cells) {
 }
 
 Cells Inside(Cells cells, Cell mapSize) {
-    std::erase_if(cells, [&](Cell cell) { return cell.x < 0 || cell.y < 0 || cell.x >= mapSize.x || cell.y >= mapSize.y; });
+    std::erase_if(cells,
+                  [&](Cell cell) { return cell.x < 0 || cell.y < 0 || cell.x >= mapSize.x || cell.y >= mapSize.y; });
     return cells;
 }
 
@@ -34,14 +35,18 @@ std::optional<Cells> GetLogicAround(Cell logic, int radius) {
     return ring;
 }
 
-Cells GetArrayAround(Cell array) { return ToArray(GetLogicAround(ArrayToLogic(array))); }
+Cells GetArrayAround(Cell array) {
+    return ToArray(GetLogicAround(ArrayToLogic(array)));
+}
 
 std::optional<Cells> GetArrayAround(Cell array, int radius) {
     const auto ring = GetLogicAround(ArrayToLogic(array), radius);
     return ring ? ToArray(*ring) : ring;
 }
 
-Cells GetArrayAroundReal(Cell array, Cell mapSize) { return Inside(GetArrayAround(array), mapSize); }
+Cells GetArrayAroundReal(Cell array, Cell mapSize) {
+    return Inside(GetArrayAround(array), mapSize);
+}
 
 std::optional<Cells> GetArrayAroundReal(Cell array, int radius, Cell mapSize) {
     const auto ring = GetArrayAround(array, radius);

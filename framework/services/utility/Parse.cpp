@@ -26,7 +26,8 @@ std::string WithoutGroupSeparators(std::string_view text) {
 Decimal::Value ReadDecimal(std::string_view text) {
     std::string number(text);
     if (text.ends_with('-') || text.ends_with('+')) std::rotate(number.begin(), number.end() - 1, number.end());
-    if (number.find_first_of("eE") != std::string::npos || Text::Trim(number) != number || !Numbers::ParseDouble(number)) {
+    if (number.find_first_of("eE") != std::string::npos || Text::Trim(number) != number ||
+        !Numbers::ParseDouble(number)) {
         throw std::invalid_argument("The text is not a decimal number");
     }
     const Decimal::Value value(number);

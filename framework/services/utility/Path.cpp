@@ -22,7 +22,9 @@ std::string BuildString(const std::vector<Units>& lists) {
     return path;
 }
 
-std::string RegularPath(std::string_view path) { return BuildString({GetUnits(path)}); }
+std::string RegularPath(std::string_view path) {
+    return BuildString({GetUnits(path)});
+}
 
 std::string Combine(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
     return BuildString({GetUnits(a), GetUnits(b), GetUnits(c), GetUnits(d)});

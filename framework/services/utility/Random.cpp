@@ -19,15 +19,23 @@ RandomGenerator& Generator() {
     return s_Random;
 }
 
-std::string StateFile() { return File::RootDictPath("randomState.bin"); }
+std::string StateFile() {
+    return File::RootDictPath("randomState.bin");
+}
 
 }  // namespace
 
-void SetSeed(int seed) { Generator() = RandomGenerator(static_cast<std::uint32_t>(seed)); }
+void SetSeed(int seed) {
+    Generator() = RandomGenerator(static_cast<std::uint32_t>(seed));
+}
 
-int GetRandom() { return GetRandom(std::numeric_limits<int>::max()); }
+int GetRandom() {
+    return GetRandom(std::numeric_limits<int>::max());
+}
 
-int GetRandom(int maximum) { return GetRandom(0, maximum); }
+int GetRandom(int maximum) {
+    return GetRandom(0, maximum);
+}
 
 int GetRandom(int minimum, int maximum) {
     if (minimum > maximum) throw std::invalid_argument("The minimum of a draw is above its maximum");
@@ -56,7 +64,9 @@ int GetWeight(const std::vector<int>& weights) {
     return -1;
 }
 
-bool PassedProbability(int percentage) { return GetRandom(0, 100) < percentage; }
+bool PassedProbability(int percentage) {
+    return GetRandom(0, 100) < percentage;
+}
 
 std::vector<int> DrawIndexes(int size, int count) {
     if (count > size) {
@@ -91,6 +101,8 @@ void Load() {
     }
 }
 
-void DeleteSaveFile() { Files::Remove(StateFile()); }
+void DeleteSaveFile() {
+    Files::Remove(StateFile());
+}
 
 }  // namespace Corvane::Utility::Random

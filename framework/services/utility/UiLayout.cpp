@@ -4,17 +4,29 @@
 
 namespace Corvane::Utility::UiLayout {
 
-float GetWidth(const Ref<Node>& node) { return node->sizeDelta.x; }
+float GetWidth(const Ref<Node>& node) {
+    return node->sizeDelta.x;
+}
 
-float GetHeight(const Ref<Node>& node) { return node->sizeDelta.y; }
+float GetHeight(const Ref<Node>& node) {
+    return node->sizeDelta.y;
+}
 
-Vec2 GetSize(const Ref<Node>& node) { return node->sizeDelta; }
+Vec2 GetSize(const Ref<Node>& node) {
+    return node->sizeDelta;
+}
 
-void SetWidth(const Ref<Node>& node, float width) { node->sizeDelta.x = width; }
+void SetWidth(const Ref<Node>& node, float width) {
+    node->sizeDelta.x = width;
+}
 
-void SetHeight(const Ref<Node>& node, float height) { node->sizeDelta.y = height; }
+void SetHeight(const Ref<Node>& node, float height) {
+    node->sizeDelta.y = height;
+}
 
-void SetSize(const Ref<Node>& node, Vec2 size) { node->sizeDelta = size; }
+void SetSize(const Ref<Node>& node, Vec2 size) {
+    node->sizeDelta = size;
+}
 
 Ref<CanvasGroup> SetAlpha(const Ref<Node>& node, float alpha) {
     const auto group = node->GetOrAdd<CanvasGroup>();
@@ -29,8 +41,12 @@ Ref<Canvas> SetOrder(const Ref<Node>& node, int order) {
     return canvas;
 }
 
-bool IsTouchOnUI() { return Pointer::Selected() != nullptr; }
+bool IsTouchOnUI() {
+    return Pointer::Selected() != nullptr;
+}
 
-bool IsTouchNotOnUI() { return !IsTouchOnUI(); }
+bool IsTouchNotOnUI() {
+    return !IsTouchOnUI();
+}
 
 }  // namespace Corvane::Utility::UiLayout

@@ -35,7 +35,9 @@ std::string WithoutOuterQuotes(std::string_view cell) {
 
 }  // namespace
 
-bool IsPassProbability(int percentage) { return percentage >= ::Random::Range(1, 100); }
+bool IsPassProbability(int percentage) {
+    return percentage >= ::Random::Range(1, 100);
+}
 
 std::vector<int> GetRandomNum(int minimum, int maximum, int count) {
     return DrawFrom(Candidates(minimum, maximum, {}), count);
@@ -54,9 +56,11 @@ std::string BuildVector(const std::vector<int>& values) {
 
 std::vector<int> ParseVector(std::string_view text) {
     text = Text::Trim(text);
-    if (text.size() < 3 || !text.starts_with('[') || !text.ends_with(']')) throw std::runtime_error("ParseVector Error");
+    if (text.size() < 3 || !text.starts_with('[') || !text.ends_with(']'))
+        throw std::runtime_error("ParseVector Error");
     std::vector<int> values;
-    for (const auto& part : Text::Split(text.substr(1, text.size() - 2), '|')) values.push_back(Numbers::Parse<int>(part));
+    for (const auto& part : Text::Split(text.substr(1, text.size() - 2), '|'))
+        values.push_back(Numbers::Parse<int>(part));
     return values;
 }
 
