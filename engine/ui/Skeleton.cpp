@@ -95,6 +95,7 @@ std::shared_ptr<TrackEntry> Skeleton::SetAnimation(std::string_view clip, bool l
     auto entry = std::make_shared<TrackEntry>(
         TrackEntry{.clipName = found->name, .duration = found->length, .loop = loop, .clip = found});
     Replace(entry);
+    if (!Running()) PlayOnHidden();
     return entry;
 }
 
@@ -122,6 +123,20 @@ void Skeleton::OnFrame() {
         entry->completed = true;
         entry->onComplete();
     }
+}
+
+void Skeleton::PlayOnHidden() {
+    if (hiddenSteps.Active()) return;
+    const auto step = [this](float) {
+        // Nobody can tell how far a finished clip, or a loop without listeners, has got.
+        const bool matters = current && (current->loop ? !current->onComplete.Empty() : !current->completed);
+        if (matters && !GetNode()->Doomed()) {
+            OnFrame();
+        } else {
+            hiddenSteps.Kill();
+        }
+    };
+    hiddenSteps = Tweens::Progress(this, 1, step).SetLoops(Tween::kForever);
 }
 
 bool Skeleton::HasClip(std::string_view clip) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Graphic.h"
 
 struct SkeletonClip;
@@ -27,8 +28,8 @@ struct TrackEntry {
     bool completed = false;
 };
 
-// An animated figure (docs/art.md) whose origin is the node's pivot. It plays one clip at a time on the scaled clock
-// for as long as its node is active, seen or not; poses are computed only for drawing.
+// An animated figure (docs/art.md) whose origin is the node's pivot. It plays one clip at a time on the scaled clock,
+// seen, off the screen or hidden; poses are computed only for drawing.
 class Skeleton : public Graphic {
 public:
     // The resource "Skeletons/<skeleton>".
@@ -65,9 +66,12 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnShow() override { hiddenSteps.Kill(); }
+    void OnHide() override { PlayOnHidden(); }
 
 private:
     void OnFrame() override;
+    void PlayOnHidden();
     void InitializeOnce();
     const SkeletonData& Data() const;
     void Replace(std::shared_ptr<TrackEntry> entry);
@@ -76,4 +80,6 @@ private:
     const SkeletonData* data = nullptr;
     const SkeletonSkin* skin = nullptr;
     std::shared_ptr<TrackEntry> current;
+    // Stands in for the frame steps, which a hidden component does not get.
+    Tween hiddenSteps;
 };

@@ -88,6 +88,18 @@ TEST_F(SkeletonTest, ACompletionHandlerMaySetTheNextClip) {
     EXPECT_THAT(events, ElementsAre("idle complete", "idle end", "wave complete"));
 }
 
+TEST_F(SkeletonTest, AClipKeepsItsPaceWhileHiddenAndWhenShownAgain) {
+    Play("idle", false)->onComplete.Add(puppet, [this] { Play("wave", false); });
+    puppet->GetNode()->SetActive(false);
+    test::RunSeconds(0.7f);
+    EXPECT_THAT(events, ElementsAre("idle complete", "idle end"));
+    puppet->GetNode()->SetActive(true);
+    test::RunSeconds(0.7f);
+    EXPECT_EQ(events.size(), 2u);
+    test::RunSeconds(0.2f);
+    EXPECT_EQ(events.back(), "wave complete");
+}
+
 TEST_F(SkeletonTest, AnUnknownClipOrSkinIsLoggedAndChangesNothing) {
     const auto playing = Play("idle", true);
     test::ExpectError("no clip \"dance\"");
