@@ -1,27 +1,8 @@
 """The Archer: a red-haired elf with a ponytail, a quiver and a tall bow."""
 from kit.figure import WHITE, cel, dot, flat, line, put, scatter, shades, tube, tufts
 from kit.ornaments import SNOW, antler, crystal, feather, flame, gem, leaf, spike, wing
-from kit.palette import (
-    BLUE,
-    BONE,
-    BRASS,
-    FOREST,
-    GREEN,
-    ICE,
-    INK,
-    LEATHER,
-    ORANGE,
-    PARCHMENT,
-    PINK,
-    PURPLE,
-    RED,
-    SKIN,
-    SLATE,
-    STEEL,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.palette import (BLUE, BONE, BRASS, FOREST, GREEN, ICE, INK, LEATHER, ORANGE, PARCHMENT, PINK, PURPLE, RED,
+                         SKIN, SLATE, STEEL, TEAL, WOOD, YELLOW)
 from kit.rig import Layer, Pose, attack, skill
 from kit.svg import fill, group
 

@@ -2,25 +2,8 @@
 from kit import arms
 from kit.figure import WHITE, ball, cel, dot, flat, line, put, scatter, shades, star
 from kit.ornaments import SNOW, bat_wing, crescent, crystal, feather, gem, horn, skull, spike
-from kit.palette import (
-    BLUE,
-    BRASS,
-    FOREST,
-    GREEN,
-    ICE,
-    INK,
-    LEATHER,
-    ORANGE,
-    PARCHMENT,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SLATE,
-    STEEL,
-    TEAL,
-    YELLOW,
-)
+from kit.palette import (BLUE, BRASS, FOREST, GREEN, ICE, INK, LEATHER, ORANGE, PARCHMENT, PINK, PURPLE, RED, SHADOW,
+                         SLATE, STEEL, TEAL, YELLOW)
 from kit.rig import Pose, attack, skill
 from kit.svg import fill
 

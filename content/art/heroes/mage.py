@@ -1,43 +1,10 @@
 """The Mage: a bespectacled prodigy under an enormous hat."""
 from kit import arms
 from kit.figure import WHITE, ball, both_sides, cel, flat, line, put, scatter, shades, star, tube, tufts
-from kit.ornaments import (
-    SNOW,
-    bat_wing,
-    crescent,
-    crown,
-    crystal,
-    crystals,
-    flame,
-    gem,
-    leaf,
-    orb,
-    ram_horn,
-    skull,
-    sparkle,
-    sun,
-    toadstool,
-)
-from kit.palette import (
-    BLUE,
-    BRASS,
-    FOREST,
-    GREEN,
-    ICE,
-    INK,
-    LEATHER,
-    ORANGE,
-    PARCHMENT,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SLATE,
-    STEEL,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.ornaments import (SNOW, bat_wing, crescent, crown, crystal, crystals, flame, gem, leaf, orb, ram_horn, skull,
+                           sparkle, sun, toadstool)
+from kit.palette import (BLUE, BRASS, FOREST, GREEN, ICE, INK, LEATHER, ORANGE, PARCHMENT, PINK, PURPLE, RED, SHADOW,
+                         SLATE, STEEL, TEAL, WOOD, YELLOW)
 from kit.rig import Pose, attack, skill
 from kit.svg import ellipse, fill, glow
 

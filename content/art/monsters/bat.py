@@ -1,42 +1,13 @@
 """A ball of fur with huge ears, hanging between two wings."""
 from kit.figure import cel, dot, flat, line, put, scatter, shades, tube, tufts
-from kit.ornaments import (
-    SNOW,
-    bow_tie,
-    crown,
-    crystal,
-    crystals,
-    flame,
-    flower,
-    gem,
-    horn,
-    leaf,
-    skull,
-    spike,
-    sun,
-    toadstool,
-)
+from kit.ornaments import (SNOW, bow_tie, crown, crystal, crystals, flame, flower, gem, horn, leaf, skull, spike, sun,
+                           toadstool)
 from kit.palette import BLUE, BONE, BRASS, GREEN, ICE, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL
 from kit.svg import fill
 
 from . import rigs
-from .features import (
-    BOG,
-    CHAR,
-    DUSK,
-    IRISES,
-    SAND,
-    TOXIC,
-    bubbles,
-    claws,
-    drape,
-    expressions,
-    eyes,
-    maw,
-    ruff,
-    slash,
-    smirk,
-)
+from .features import (BOG, CHAR, DUSK, IRISES, SAND, TOXIC, bubbles, claws, drape, expressions, eyes, maw, ruff, slash,
+                       smirk)
 
 LEADING_EDGE = "M0 -14Q-30 -30 -52 -84Q-104 -76 -128 -6"
 WINGS = {

@@ -1,61 +1,14 @@
 """A barrel of a boar with a bristling back and great tusks."""
 from kit.figure import ball, cel, dot, flat, line, put, scatter, shades, tube
-from kit.ornaments import (
-    SNOW,
-    crown,
-    crystal,
-    crystals,
-    flame,
-    flower,
-    gem,
-    horn,
-    leaf,
-    plume,
-    ram_horn,
-    skull,
-    spike,
-    toadstool,
-)
-from kit.palette import (
-    BLUE,
-    BONE,
-    BRASS,
-    FOREST,
-    ICE,
-    INK,
-    LEATHER,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    STEEL,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.ornaments import (SNOW, crown, crystal, crystals, flame, flower, gem, horn, leaf, plume, ram_horn, skull,
+                           spike, toadstool)
+from kit.palette import (BLUE, BONE, BRASS, FOREST, ICE, INK, LEATHER, ORANGE, PINK, PURPLE, RED, SHADOW, STEEL, TEAL,
+                         WOOD, YELLOW)
 from kit.svg import ellipse, fill
 
 from . import rigs
-from .features import (
-    BRONZE,
-    CHAR,
-    DUSK,
-    IRISES,
-    MOSS,
-    SAND,
-    TOXIC,
-    barding,
-    bubbles,
-    cracks,
-    drape,
-    expressions,
-    eyes,
-    helm,
-    maw,
-    ruff,
-    slash,
-)
+from .features import (BRONZE, CHAR, DUSK, IRISES, MOSS, SAND, TOXIC, barding, bubbles, cracks, drape, expressions,
+                       eyes, helm, maw, ruff, slash)
 
 BODY = "M-136 -110C-136 -180 -70 -216 0 -214C70 -210 100 -160 92 -100Q80 -44 10 -44L-10 -36L-24 -46L-44 -38L-56 -48Q-136 -46 -136 -110Z"
 BRISTLES = "M-128 -146L-146 -176L-116 -178L-124 -212L-90 -204L-88 -242L-58 -222L-44 -260L-20 -230L4 -262L18 -226L50 -242L50 -190L-60 -150Z"

@@ -1,41 +1,9 @@
 """A stout young dragon that hovers on wings a little too small for it."""
 from kit.figure import WHITE, cel, dot, flat, line, put, scatter, shades, tube
-from kit.ornaments import (
-    SNOW,
-    antler,
-    bat_wing,
-    crown,
-    crystal,
-    crystals,
-    flame,
-    flower,
-    gem,
-    horn,
-    leaf,
-    ram_horn,
-    spike,
-    sun,
-    toadstool,
-    wing,
-)
-from kit.palette import (
-    BLUE,
-    BONE,
-    BRASS,
-    FOREST,
-    GREEN,
-    ICE,
-    ORANGE,
-    PARCHMENT,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    TEAL,
-    WOOD,
-    YELLOW,
-    INK,
-)
+from kit.ornaments import (SNOW, antler, bat_wing, crown, crystal, crystals, flame, flower, gem, horn, leaf, ram_horn,
+                           spike, sun, toadstool, wing)
+from kit.palette import (BLUE, BONE, BRASS, FOREST, GREEN, ICE, ORANGE, PARCHMENT, PINK, PURPLE, RED, SHADOW, TEAL,
+                         WOOD, YELLOW, INK)
 from kit.svg import fill
 
 from . import rigs

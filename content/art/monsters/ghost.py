@@ -2,23 +2,8 @@
 from kit import arms
 from kit.figure import WHITE, cel, dot, line, put, scatter, shades, tube
 from kit.ornaments import SNOW, crown, crystal, crystals, feather, flame, flower, gem, horn, leaf, orb, skull, toadstool
-from kit.palette import (
-    BLUE,
-    BRASS,
-    FOREST,
-    ICE,
-    ORANGE,
-    PARCHMENT,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SLATE,
-    STEEL,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.palette import (BLUE, BRASS, FOREST, ICE, ORANGE, PARCHMENT, PINK, PURPLE, RED, SHADOW, SLATE, STEEL, TEAL,
+                         WOOD, YELLOW)
 from kit.svg import ellipse, glow
 
 from . import rigs

@@ -2,23 +2,8 @@
 from kit import arms
 from kit.figure import ball, cel, dot, line, put, scatter, shades, tube
 from kit.ornaments import SNOW, crown, feather, flame, gem, horn, leaf, orb, skull, sparkle
-from kit.palette import (
-    BLUE,
-    BRASS,
-    FOREST,
-    ICE,
-    INK,
-    LEATHER,
-    PARCHMENT,
-    PINK,
-    PURPLE,
-    RED,
-    SLATE,
-    STEEL,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.palette import (BLUE, BRASS, FOREST, ICE, INK, LEATHER, PARCHMENT, PINK, PURPLE, RED, SLATE, STEEL, TEAL, WOOD,
+                         YELLOW)
 from kit.svg import ellipse, fill
 
 from . import rigs

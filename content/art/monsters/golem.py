@@ -1,41 +1,13 @@
 """A heap of hewn boulders with huge fists and a glowing heart."""
 from kit.figure import cel, flat, line, put, scatter, shades
-from kit.ornaments import (
-    SNOW,
-    crown,
-    crystal,
-    crystals,
-    flame,
-    flower,
-    gem,
-    horn,
-    leaf,
-    orb,
-    skull,
-    spike,
-    sun,
-    toadstool,
-)
+from kit.ornaments import (SNOW, crown, crystal, crystals, flame, flower, gem, horn, leaf, orb, skull, spike, sun,
+                           toadstool)
 from kit.palette import BLUE, BONE, BRASS, FOREST, ICE, INK, ORANGE, PINK, PURPLE, RED, STONE, TEAL, YELLOW
 from kit.svg import fill
 
 from . import rigs
-from .features import (
-    BOG,
-    CHAR,
-    DUSK,
-    LIGHTS,
-    MOSS,
-    SAND,
-    TOXIC,
-    cracks,
-    drape,
-    expressions,
-    eyes,
-    headdress,
-    slash,
-    socket,
-)
+from .features import (BOG, CHAR, DUSK, LIGHTS, MOSS, SAND, TOXIC, cracks, drape, expressions, eyes, headdress, slash,
+                       socket)
 
 CHEST = "M-84 -214L-40 -244L50 -240L92 -206L86 -140L54 -92L52 -62L-50 -62L-54 -94L-88 -142Z"
 RIG = rigs.biped(((-34, -70), (38, -70)), (26, -196), ((-88, -200), (80, -202)), (0, 0), 290, pace=1, brawler=True)

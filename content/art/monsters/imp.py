@@ -1,42 +1,10 @@
 """A pot-bellied little devil with wings, hooves and a barbed tail."""
 from kit import arms
 from kit.figure import ball, cel, dot, line, put, scatter, shades, tube
-from kit.ornaments import (
-    SNOW,
-    antler,
-    bat_wing,
-    crown,
-    crystal,
-    flame,
-    flower,
-    gem,
-    horn,
-    leaf,
-    ram_horn,
-    spike,
-    sun,
-    toadstool,
-    wing,
-)
-from kit.palette import (
-    BLUE,
-    BONE,
-    BRASS,
-    FOREST,
-    GREEN,
-    ICE,
-    INK,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SLATE,
-    STEEL,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.ornaments import (SNOW, antler, bat_wing, crown, crystal, flame, flower, gem, horn, leaf, ram_horn, spike, sun,
+                           toadstool, wing)
+from kit.palette import (BLUE, BONE, BRASS, FOREST, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SHADOW, SLATE, STEEL,
+                         TEAL, WOOD, YELLOW)
 from kit.svg import fill
 
 from . import rigs

@@ -2,44 +2,13 @@
 from kit import arms
 from kit.figure import WHITE, ball, cel, dot, flat, line, put, scatter, shades, star, tube
 from kit.ornaments import SNOW, crescent, crown, crystal, crystals, flame, flower, leaf, orb, skull, spike, toadstool
-from kit.palette import (
-    BLUE,
-    BONE,
-    BRASS,
-    FOREST,
-    ICE,
-    INK,
-    ORANGE,
-    PARCHMENT,
-    PINK,
-    PURPLE,
-    RED,
-    SLATE,
-    STEEL,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.palette import (BLUE, BONE, BRASS, FOREST, ICE, INK, ORANGE, PARCHMENT, PINK, PURPLE, RED, SLATE, STEEL, TEAL,
+                         WOOD, YELLOW)
 from kit.svg import ellipse, fill
 
 from . import rigs
-from .features import (
-    BRONZE,
-    CHAR,
-    DUSK,
-    IRISES,
-    SAND,
-    TOXIC,
-    bubbles,
-    cracks,
-    drape,
-    expressions,
-    eyes,
-    fang,
-    maw,
-    ruff,
-    slash,
-)
+from .features import (BRONZE, CHAR, DUSK, IRISES, SAND, TOXIC, bubbles, cracks, drape, expressions, eyes, fang, maw,
+                       ruff, slash)
 
 STEM = "M-50 -190C-56 -130 -88 -90 -78 -48Q-70 -12 0 -12Q74 -12 80 -50C88 -92 60 -130 54 -190Z"
 CAPS = {

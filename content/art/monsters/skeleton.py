@@ -1,42 +1,10 @@
 """A rattling warrior with lights in its eye sockets."""
 from kit import arms
 from kit.figure import ball, cel, dot, line, put, scatter, shades, tube
-from kit.ornaments import (
-    SNOW,
-    crown,
-    crystal,
-    crystals,
-    flame,
-    flower,
-    gem,
-    horn,
-    leaf,
-    orb,
-    ram_horn,
-    skull,
-    spike,
-    sun,
-)
-from kit.palette import (
-    BLUE,
-    BONE,
-    BRASS,
-    FOREST,
-    ICE,
-    INK,
-    LEATHER,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SLATE,
-    STEEL,
-    STONE,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.ornaments import (SNOW, crown, crystal, crystals, flame, flower, gem, horn, leaf, orb, ram_horn, skull, spike,
+                           sun)
+from kit.palette import (BLUE, BONE, BRASS, FOREST, ICE, INK, LEATHER, ORANGE, PINK, PURPLE, RED, SHADOW, SLATE, STEEL,
+                         STONE, TEAL, WOOD, YELLOW)
 from kit.svg import fill
 
 from . import rigs

@@ -6,24 +6,8 @@ from kit.palette import BRASS, FOREST, GREEN, ICE, ORANGE, PINK, PURPLE, RED, WO
 from kit.svg import fill
 
 from . import rigs
-from .features import (
-    BRONZE,
-    CHAR,
-    DUSK,
-    IRISES,
-    SAND,
-    TOXIC,
-    bubbles,
-    cracks,
-    drape,
-    expressions,
-    eyes,
-    helm,
-    maw,
-    ruff,
-    slash,
-    smirk,
-)
+from .features import (BRONZE, CHAR, DUSK, IRISES, SAND, TOXIC, bubbles, cracks, drape, expressions, eyes, helm, maw,
+                       ruff, slash, smirk)
 
 PUDDLE = "Q152 -18 134 -6Q110 6 84 0Q0 14 -84 0Q-120 8 -140 -4Q-152 -18 -128 -32Z"
 DROP = (

@@ -1,56 +1,14 @@
 """A plump spider; its abdomen is the rig's tail, and its legs move in pairs."""
 from kit.figure import WHITE, ball, cel, dot, line, put, scatter, star, tube, tufts
-from kit.ornaments import (
-    SNOW,
-    crescent,
-    crown,
-    crystal,
-    crystals,
-    flame,
-    flower,
-    gem,
-    horn,
-    leaf,
-    skull,
-    spike,
-    toadstool,
-)
-from kit.palette import (
-    BLUE,
-    BONE,
-    BRASS,
-    FOREST,
-    GREEN,
-    ICE,
-    INK,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.ornaments import (SNOW, crescent, crown, crystal, crystals, flame, flower, gem, horn, leaf, skull, spike,
+                           toadstool)
+from kit.palette import (BLUE, BONE, BRASS, FOREST, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WOOD,
+                         YELLOW)
 from kit.svg import fill
 
 from . import rigs
-from .features import (
-    BRONZE,
-    CHAR,
-    DUSK,
-    IRISES,
-    SAND,
-    TOXIC,
-    bubbles,
-    cracks,
-    drape,
-    expressions,
-    eyes,
-    helm,
-    maw,
-    slash,
-)
+from .features import (BRONZE, CHAR, DUSK, IRISES, SAND, TOXIC, bubbles, cracks, drape, expressions, eyes, helm, maw,
+                       slash)
 
 ABDOMEN = "M4 -130C10 -220 -50 -256 -104 -238C-156 -218 -166 -150 -136 -112C-100 -70 -14 -76 4 -130Z"
 RIG = rigs.beast((64, -112), (-10, -116), (30, -76), (-10, -76), 320, stride=11, size=0.97)

@@ -1,23 +1,8 @@
 """An old tree that has pulled up its roots; its crown tells where it grew."""
 from kit.figure import WHITE, ball, cel, dot, flat, line, put, scatter, shades, tube, tufts
 from kit.ornaments import SNOW, antler, crown, crystal, flame, flower, leaf, orb, spike, toadstool
-from kit.palette import (
-    BLUE,
-    BONE,
-    BRASS,
-    FOREST,
-    GREEN,
-    ICE,
-    INK,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    TEAL,
-    WOOD,
-    YELLOW,
-)
+from kit.palette import (BLUE, BONE, BRASS, FOREST, GREEN, ICE, INK, ORANGE, PINK, PURPLE, RED, SHADOW, TEAL, WOOD,
+                         YELLOW)
 from kit.svg import ellipse, fill
 
 from . import rigs

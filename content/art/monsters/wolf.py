@@ -5,23 +5,8 @@ from kit.palette import BLUE, BONE, BRASS, ICE, INK, ORANGE, PARCHMENT, PINK, PU
 from kit.svg import fill
 
 from . import rigs
-from .features import (
-    BOG,
-    BRONZE,
-    CHAR,
-    DUSK,
-    IRISES,
-    THROAT,
-    TOXIC,
-    barding,
-    claws,
-    cracks,
-    expressions,
-    eyes,
-    fang,
-    headdress,
-    slash,
-)
+from .features import (BOG, BRONZE, CHAR, DUSK, IRISES, THROAT, TOXIC, barding, claws, cracks, expressions, eyes, fang,
+                       headdress, slash)
 
 HEAD = "M-44 -70Q0 -98 44 -72Q60 -58 64 -38Q92 -34 106 -26Q112 -4 90 8Q60 34 10 34Q-14 42 -40 34L-32 22L-68 16L-54 0L-78 -16L-56 -26L-66 -46Z"
 RIG = rigs.beast((58, -160), (-96, -128), (30, -104), (-74, -104), 290, size=0.96)
