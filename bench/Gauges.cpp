@@ -7,8 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Geometry.h"
-
 namespace bench {
 namespace {
 
@@ -51,10 +49,6 @@ double PeakResidentMegabytes() {
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1);
-}
-
-int HeightFor(int width) {
-    return static_cast<int>(std::lround(static_cast<float>(width) * kCanvasSize.y / kCanvasSize.x));
 }
 
 }  // namespace bench

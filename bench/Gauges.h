@@ -14,7 +14,5 @@ double PeakResidentMegabytes();
 
 // The value that `share` of the samples do not exceed.
 double Percentile(std::vector<double> samples, double share);
-// The height of the picture that is `width` pixels wide.
-int HeightFor(int width);
 
 }  // namespace bench

@@ -14,6 +14,7 @@
 #include "bench/Figures.h"
 #include "bench/Gauges.h"
 #include "engine/core/Clock.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/platform/Application.h"
 #include "game/data/SceneNames.h"
 #include "standins/server/LocalServer.h"

@@ -22,6 +22,10 @@ Vec2 SpriteZoom(const Quad& quad, Vec2 quadZoom) {
 
 }  // namespace
 
+int HeightFor(int width) {
+    return static_cast<int>(std::lround(static_cast<float>(width) * kCanvasSize.y / kCanvasSize.x));
+}
+
 Affine CanvasToPixels(int width, int height) {
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     const float scale = std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y);

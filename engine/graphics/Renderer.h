@@ -5,6 +5,8 @@
 
 // Where the canvas lies in a target of that many pixels: as large as fits, in the middle. y points down in the target.
 Affine CanvasToPixels(int width, int height);
+// The height in pixels of a target that is `width` wide and that the canvas fills.
+int HeightFor(int width);
 
 // Turns draw lists into pixels. It keeps textures from frame to frame, so use one renderer for one target.
 class Renderer {

@@ -1,6 +1,5 @@
 #include "engine/graphics/Screenshot.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/graphics/Renderer.h"
@@ -13,7 +12,7 @@ Bitmap TakeScreenshot(int width) {
     }
     DrawList list;
     DrawCanvases(list);
-    Bitmap picture(width, static_cast<int>(std::lround(static_cast<float>(width) * kCanvasSize.y / kCanvasSize.x)));
+    Bitmap picture(width, HeightFor(width));
     Renderer().Draw(list, picture.View());
     return picture;
 }

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.h"
@@ -20,10 +19,6 @@ namespace {
 constexpr float kHeightShare = 0.93f;
 constexpr int kFallbackWidth = 450;
 constexpr int kLeastWidth = 180;
-
-int HeightFor(int width) {
-    return static_cast<int>(std::lround(static_cast<float>(width) * kCanvasSize.y / kCanvasSize.x));
-}
 
 int WidthThatFits() {
     SDL_Rect room;

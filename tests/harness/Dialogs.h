@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tests/support/Frames.h"
@@ -12,6 +13,11 @@ inline void TapAndSettle(std::string_view node) {
     WaitFor(node);
     Tap(node);
     RunSeconds(0.6f);
+}
+
+// The newest toast.
+inline std::string Toast() {
+    return TextOf("MyAlert");
 }
 
 }  // namespace test

@@ -81,7 +81,7 @@ TEST(BottomBar, ALockedButtonOnlySaysWhatOpensIt) {
     game.Start(MidPlayer);
     Visible("BottomBar/shopBtn")->Get<BtnItem>()->SetActive(false);
     TapAndSettle("BottomBar/shopBtn");
-    EXPECT_EQ(TextOf("MyAlert"), "Clear map 2 to open the shop");
+    EXPECT_EQ(Toast(), "Clear map 2 to open the shop");
     EXPECT_EQ(ShownPage(), "FightPage");
     game.Shot("locked-button");
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "game/battle/boss/BossItem_12.h"
 #include "game/data/monsters/MonsterConfigCtrl.h"
+#include "tests/harness/Dialogs.h"
 #include "tests/journeys/fight/Fights.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(BossChallenge, TheTwelfthWinOpensTheChestAndThenTheDoor) {
     EXPECT_TRUE(FindVisible("boss1/open"));
     EXPECT_EQ(game.Local().noviceGuide13, 1);
     Tap("boss2/clickBtn");
-    EXPECT_EQ(TextOf("MyAlert"), "DontUnlock!");
+    EXPECT_EQ(Toast(), "DontUnlock!");
     EXPECT_FALSE(FindVisible("bossView"));
     game.Shot("second-group");
 }

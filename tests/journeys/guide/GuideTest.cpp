@@ -13,8 +13,10 @@
 #include "screens/main/bars/GameFailPanel.h"
 #include "screens/main/maps/BaseListView2.h"
 #include "screens/main/maps/SelectMapPanel.h"
+#include "tests/harness/Dialogs.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/Guide.h"
+#include "tests/journeys/Gear.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Screen.h"
 
@@ -22,11 +24,6 @@ namespace test {
 namespace {
 
 using Names = std::vector<std::string>;
-
-void Press(std::string_view node) {
-    Tap(node);
-    RunSeconds(0.6f);
-}
 
 // The bottom bar's buttons that show a red dot.
 Names Dots() {
@@ -37,14 +34,6 @@ Names Dots() {
 
 bool HasDot(const std::string& button) {
     return static_cast<bool>(FindVisible(button + "/dot"));
-}
-
-EquipPtr& Worn(DataManager& data, EquipPartType part) {
-    return data.curRoleDataDic.at(RoleType::Soldier)->curRoleEquips_Base.at(part);
-}
-
-EquipPtr Make(const char* key, EquipRarity rarity = EquipRarity::ordinary) {
-    return EquipCtrl::Instance().GetNewEquip(key, rarity);
 }
 
 void FillBag(DataManager& data) {
@@ -111,51 +100,51 @@ TEST_F(Guide, LeadsANewPlayerThroughEveryStepAsItsMapIsReached) {
 
     Reach(2);
     EXPECT_EQ(Dots(), Names{"heroBtn"});
-    Press("BottomBar/shopBtn");
-    EXPECT_EQ(TextOf("MyAlert"), "Clear map 2 to open the shop");
-    Press("heroBtn");
-    Press("HeroPage/skillBtn");
+    TapAndSettle("BottomBar/shopBtn");
+    EXPECT_EQ(Toast(), "Clear map 2 to open the shop");
+    TapAndSettle("heroBtn");
+    TapAndSettle("HeroPage/skillBtn");
     EXPECT_EQ(Follow("skill"), 1);
     EXPECT_EQ(game.Data().curRoleDataDic.at(RoleType::Soldier)->curSkillDic.begin()->second, 1);
-    Press("AddSkillPanel/closeBtn");
+    TapAndSettle("AddSkillPanel/closeBtn");
 
     Reach(3);
     EXPECT_TRUE(HasDot("BottomBar/shopBtn") && HasDot("fightBtn"));
     game.Shot("guide-dots");
-    Press("BottomBar/shopBtn");
+    TapAndSettle("BottomBar/shopBtn");
     EXPECT_EQ(Follow("shop"), 1);
     EXPECT_FALSE(HasDot("BottomBar/shopBtn"));
-    Press("heroBtn");
-    Press("decompostionBtn");
+    TapAndSettle("heroBtn");
+    TapAndSettle("decompostionBtn");
     EXPECT_EQ(Follow("breakdown"), 1);
-    Press("decompostionFalseBtn");
+    TapAndSettle("decompostionFalseBtn");
     EXPECT_FALSE(FindVisible("decompostionTipImage"));
 
     Reach(5);
     EXPECT_TRUE(HasDot("anvilBtn"));
     game.Player().coin = 100'000;
-    Press("anvilBtn");
+    TapAndSettle("anvilBtn");
     EXPECT_GE(Follow("anvil"), 5);
     EXPECT_LT(game.Player().coin, 100'000);
     EXPECT_EQ(game.Records("xilian").size(), 1);
     EXPECT_FALSE(HasDot("anvilBtn"));
 
     FillBag(game.Data());
-    Press("BottomBar/fightBtn");
-    Press("heroBtn");
+    TapAndSettle("BottomBar/fightBtn");
+    TapAndSettle("heroBtn");
     EXPECT_EQ(Follow("full-bag"), 1);
-    Press("EquipmentBreakdownPanel/closeBtn");
+    TapAndSettle("EquipmentBreakdownPanel/closeBtn");
 
-    Press("BottomBar/fightBtn");
+    TapAndSettle("BottomBar/fightBtn");
     EXPECT_TRUE(HasDot("startPlayBtn"));
-    Press("startPlayBtn");
+    TapAndSettle("startPlayBtn");
     EXPECT_EQ(Follow("map"), 1);
     EXPECT_EQ(game.Local().levelFreeCount.at(3), 0) << "the last map that he passed";
     EXPECT_TRUE(FindVisible("changeBtn"));
 
     Reach(7);
     EXPECT_TRUE(HasDot("bossBtn"));
-    Press("bossBtn");
+    TapAndSettle("bossBtn");
     EXPECT_EQ(Follow("boss"), 1);
     EXPECT_EQ(GameModel::Instance().gameStatu, GameStatu::bossGame);
     EXPECT_FALSE(HasDot("bossBtn"));
@@ -206,7 +195,7 @@ TEST_F(Guide, EveryLaterStepComesBackAfterAQuitInsideItAndNeverAfterItsEnd) {
         SCOPED_TRACE(step.way.back());
         const auto enter = [&] {
             StopFighting();
-            for (const std::string& button : step.way) Press(button);
+            for (const std::string& button : step.way) TapAndSettle(button);
         };
         game.EarlierLife([&] {
             game.Start(NewPlayer, [&](DataManager& data) { data.localData.*step.flag = 0; });
@@ -245,16 +234,16 @@ TEST_F(Guide, TheFightStartsThoughTheBagHoldsNothingToWear) {
 TEST_F(Guide, TheAnvilStepEndsWithoutAWeaponOrWithoutAnEffectToKeep) {
     game.EarlierLife([&] {
         StartBefore(&LocalData::noviceGuide7, [](DataManager& data) { Worn(data, EquipPartType::weapon) = nullptr; });
-        Press("anvilBtn");
+        TapAndSettle("anvilBtn");
         EXPECT_EQ(FollowGuide(), 3);
-        EXPECT_EQ(TextOf("MyAlert"), "Please wear equipment before resetting equipment properties");
+        EXPECT_EQ(Toast(), "Please wear equipment before resetting equipment properties");
         EXPECT_EQ(game.Local().noviceGuide7, 1);
     });
     StartBefore(&LocalData::noviceGuide7, [](DataManager& data) {
         Worn(data, EquipPartType::weapon) = Make("tbk00wq1");
         Worn(data, EquipPartType::weapon)->extraEquipEffects.clear();
     });
-    Press("anvilBtn");
+    TapAndSettle("anvilBtn");
     EXPECT_EQ(Follow("plain-weapon"), 4);
     EXPECT_EQ(game.Local().noviceGuide7, 1);
     EXPECT_TRUE(Worn(game.Data(), EquipPartType::weapon)->extraEquipEffects.empty());
@@ -267,7 +256,7 @@ TEST_F(Guide, TheAnvilStepHasAnOldEffectGivenUpWhenNoRowIsFree) {
         filler.equipEffectType = EquipEffectType::Hp_Percent;
         effects.assign(EquipCtrl::Instance().GetEquipExtraEffectsCount(EquipRarity::superior), filler);
     });
-    Press("anvilBtn");
+    TapAndSettle("anvilBtn");
     EXPECT_EQ(Follow("full-weapon"), 6);
     EXPECT_NE(Worn(game.Data(), EquipPartType::weapon)->extraEquipEffects.at(0).equipEffectType,
               EquipEffectType::Hp_Percent);
@@ -276,18 +265,18 @@ TEST_F(Guide, TheAnvilStepHasAnOldEffectGivenUpWhenNoRowIsFree) {
 TEST_F(Guide, ATapBesideItsPanelIsBlockedAndAStepWhosePanelIsGoneStaysPending) {
     StartBefore(&LocalData::noviceGuide4, [](DataManager& data) { data.localData.noviceGuide10 = 0; });
     const auto lose = [](const char* button, const char* panel) {
-        Press(button);
+        TapAndSettle(button);
         TapAt({0, -1150});
         RunSeconds(0.6f);
         Visible(panel)->Get<UIPanelComponent>()->Close();
         RunSeconds(0.6f);
         EXPECT_FALSE(GuideIsShown());
-        Press(button);
+        TapAndSettle(button);
         EXPECT_EQ(FollowGuide(), 1);
         RunSeconds(0.6f);
     };
     lose("startPlayBtn", "SelectMapPanel");
-    Press("heroBtn");
+    TapAndSettle("heroBtn");
     lose("HeroPage/skillBtn", "AddSkillPanel");
     EXPECT_EQ(GuideRecords(), (Names{"new18", "new19", "new9", "new10"}));
 }
@@ -333,11 +322,11 @@ TEST_F(Guide, AHeroIsMarkedFromHisLevelUntilHeHasJoined) {
 
 TEST_F(Guide, AStepGivesWayWhenTheHelpAfterADefeatLeavesItsPage) {
     StartBefore(&LocalData::noviceGuide8);
-    Press("bossBtn");
+    TapAndSettle("bossBtn");
     ASSERT_TRUE(GuideIsShown());
     GameModel::Instance().bottomUICtrl->FailGameHelp(GameFailPanel::kShop);
     RunSeconds(0.6f);
-    Press("bossBtn");
+    TapAndSettle("bossBtn");
     EXPECT_EQ(FollowGuide(), 1);
 }
 
@@ -348,14 +337,14 @@ TEST_F(Guide, TheDotsForANewFindAndAFullBagGoOutWhenTheyAreSeenTo) {
     const BagItemData find{ItemType::equip, Make("tbk05tou4")};
     GameModel::Instance().AddPlayerItem(find);
     EXPECT_TRUE(HasDot("heroBtn"));
-    Press("heroBtn");
+    TapAndSettle("heroBtn");
     EXPECT_FALSE(HasDot("heroBtn"));
 
     game.Data().bagEquipData.resize(GameModel::Instance().GetMaxBagCount(), find.Equip());
     ModelAccess::Post(BagHadCountEvent{});
     RunFrames(2);
     EXPECT_TRUE(HasDot("heroBtn"));
-    Press("autoDecompostionBtn");
+    TapAndSettle("autoDecompostionBtn");
     EXPECT_FALSE(HasDot("heroBtn")) << "though he found the button without the guide";
 }
 

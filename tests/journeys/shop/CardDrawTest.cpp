@@ -6,6 +6,7 @@
 #include "game/model/ModelAccess.h"
 #include "screens/main/shop/DrawCardValue.h"
 #include "screens/main/shop/ShopStock.h"
+#include "tests/journeys/Gear.h"
 #include "tests/journeys/shop/Shopping.h"
 
 using namespace test;
@@ -25,10 +26,6 @@ void EnterShop(Game& game, Player player, const SaveEdit& edit = {}) {
     UseTestTables();
     StartQuietly(game, player, edit);
     TapAndSettle("shopBtn");
-}
-
-std::vector<EquipPtr>& Bag() {
-    return Game::Data().bagEquipData;
 }
 
 TEST(CardDraw, OneCardForDiamondsAndOneForTheDaysLastAdvert) {
