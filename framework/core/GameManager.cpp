@@ -23,7 +23,6 @@ const Ref<GameManager>& GameManager::Instance() {
     return m_ins;
 }
 
-// The engine has a single pointer and runs on in the background, so neither needs setting here.
 void GameManager::OnCreate() {
     m_ins = this;
     GetNode()->KeepAcrossScenes();

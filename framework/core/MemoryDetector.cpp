@@ -38,6 +38,7 @@ std::string Totals(const Details& details) {
 
 std::string ToGb2312(std::string utf8) {
     const iconv_t converter = iconv_open("GB2312//TRANSLIT", "UTF-8");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): this is how iconv reports a failure.
     if (converter == reinterpret_cast<iconv_t>(-1)) throw std::system_error(errno, std::generic_category(), "GB2312");
     std::string converted(2 * utf8.size(), '\0');
     char* in = utf8.data();

@@ -50,7 +50,7 @@ std::shared_ptr<Bundle> AssetsManager::LoadAssetBundle(const std::string& name) 
     abDic.emplace(name, bundle);
     try {
         if (!manifest) LoadManifest();
-        for (const std::string& dependency : manifest->AllDependencies(name)) LoadAssetBundle(dependency);
+        for (const std::string& dependency : manifest.value().AllDependencies(name)) LoadAssetBundle(dependency);
     } catch (...) {
         abDic.erase(name);
         throw;

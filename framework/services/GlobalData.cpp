@@ -15,7 +15,7 @@ bool GlobalData::ContainsKey(std::string_view key) {
 
 std::optional<std::string> GlobalData::Get(std::string_view key) {
     if (!dic) Load();
-    return dic->Get(key);
+    return dic.value().Get(key);
 }
 
 void GlobalData::Load() {

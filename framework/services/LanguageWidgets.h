@@ -25,7 +25,6 @@ private:
     void Refresh() override;
 };
 
-// The engine's label serves for styled and for plain text.
 class LanguageText : public LanguageWidget {
     void Refresh() override;
 };

@@ -13,7 +13,7 @@ std::optional<TextMap> dic;
 
 TextMap& Settings() {
     if (!dic) SettingData::Load();
-    return *dic;
+    return dic.value();
 }
 
 }  // namespace

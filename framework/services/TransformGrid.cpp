@@ -27,7 +27,8 @@ void TransformGrid::Reposition() {
     const int cellsPerLine = std::max(lineNum, 1);
     const Vec2 firstCell = GetNode()->Position() + startPos;
     for (int i = 0; i < std::ssize(itemList); ++i) {
-        const auto line = static_cast<float>(i / cellsPerLine);
+        const int lineIndex = i / cellsPerLine;
+        const auto line = static_cast<float>(lineIndex);
         const auto place = static_cast<float>(i % cellsPerLine);
         const Vec2 cell = direction == Direction::Horizontal ? Vec2{place, line} : Vec2{line, place};
         if (itemList[i]) itemList[i]->SetPosition(firstCell + spacing * cell);

@@ -35,7 +35,6 @@ private:
     bool FindLabel();
     void Step(double step, const std::string& prefix, const std::string& format);
 
-    // The one label serves for plain and for rich text.
     Ref<Label> m_ScrollText;
     double m_TargetNum = 0;
     double m_CurrentNum = 0;

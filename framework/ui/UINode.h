@@ -12,7 +12,7 @@ class IUINode {
 public:
     Ref<Node> transform;
 
-    // A node is its own object and its own rectangle.
+    // Other names for `transform`.
     const Ref<Node>& engineObject() const { return transform; }
     const Ref<Node>& rectTransform() const { return transform; }
 

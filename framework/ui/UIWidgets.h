@@ -53,7 +53,6 @@ public:
 };
 
 class UIPanel : public UIImage {};
-// The engine's one label and one field serve for plain text as well as for styled.
 class UIText_Original : public UIText {};
 class UIInputField_Original : public UIInputField {};
 

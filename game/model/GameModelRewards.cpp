@@ -56,9 +56,10 @@ void KeepRandomShare(Items& items, float share) {
 // What so many clears of a map drop, the last of them possibly a part of one.
 GameModel::ItemsByType GatherClears(int bigLevel, float clears) {
     GameModel::ItemsByType gathered;
-    for (; clears > 0; clears -= 1) {
+    const int rounds = WholePart(std::ceil(clears));
+    for (int done = 0; done < rounds; ++done) {
         GameModel::ItemsByType oneClear;
-        GameModel::GetMonsterLevelReward(bigLevel, std::min(clears, 1.0f), oneClear);
+        GameModel::GetMonsterLevelReward(bigLevel, std::min(clears - static_cast<float>(done), 1.0f), oneClear);
         for (const auto& [type, items] : oneClear) Append(gathered[type], items);
     }
     return gathered;

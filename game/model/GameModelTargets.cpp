@@ -54,7 +54,7 @@ Units HeroToRevive(const GameModel& model) {
 }
 
 Units HeroToStrike(const Units& frontRow, const Units& backRow) {
-    const Units front = frontRow.size() <= 2 ? Living(frontRow) : Units{};
+    Units front = frontRow.size() <= 2 ? Living(frontRow) : Units{};
     if (front.size() == 1) return front;
     if (front.size() == 2) return {Random::Value() < kFirstInFrontChance ? front[0] : front[1]};
     const Units back = Living(backRow);

@@ -13,7 +13,7 @@ constexpr int kLevelsPerHasteBand = 10;
 
 // The haste, for each of his levels, that takes a whole second off a hero's attack interval.
 int HasteFactor(int level) {
-    const auto band = static_cast<std::size_t>(level / kLevelsPerHasteBand + 1);
+    const auto band = static_cast<std::size_t>(level / kLevelsPerHasteBand) + 1;
     return StaticData::hasteMuls[std::min(band, StaticData::hasteMuls.size() - 1)];
 }
 

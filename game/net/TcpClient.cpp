@@ -98,10 +98,11 @@ PendingConnect TcpClient::Connect(const std::string& address, int port) {
     error_code isName;
     const auto numeric = asio::ip::make_address(address, isName);
     if (isName) {
-        socket->resolver.async_resolve(address, std::to_string(port), [held = socket](error_code error, auto found) {
-            if (error) held->EndConnect(error);
-            if (!held->result->done) held->ConnectTo(found);
-        });
+        socket->resolver.async_resolve(address, std::to_string(port),
+                                       [held = socket](error_code error, const auto& found) {
+                                           if (error) held->EndConnect(error);
+                                           if (!held->result->done) held->ConnectTo(found);
+                                       });
     } else {
         // The resolver works on a thread, so going round it makes a run against a local server repeatable.
         socket->ConnectTo(std::array{tcp::endpoint(numeric, port)});

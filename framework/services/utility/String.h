@@ -2,7 +2,7 @@
 
 #include "framework/core/TextFormat.h"
 
-// The application's name for the kernel's composite formatting.
+// The Format of TextFormat.h, under the application's own namespace.
 namespace Corvane::Utility::String {
 
 using QuillonUtility::String::Format;

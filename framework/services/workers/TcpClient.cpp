@@ -15,7 +15,7 @@ std::unique_ptr<TcpClient> TcpClient::Connect(const std::string& address, int po
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> candidates(found, freeaddrinfo);
 
     // The send time-out limits connecting as well.
-    const timeval timeout{timeoutMilliseconds / 1000, timeoutMilliseconds % 1000 * 1000};
+    const timeval timeout{timeoutMilliseconds / 1000, timeoutMilliseconds % 1000 * 1000L};
     for (const addrinfo* at = found; at; at = at->ai_next) {
         auto client = std::make_unique<TcpClient>(::socket(at->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0));
         setsockopt(client->socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);

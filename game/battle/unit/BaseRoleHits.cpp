@@ -24,7 +24,8 @@ constexpr int kLastEarlyMap = 20;
 
 float CriticalChance(const RoleData& attacker, const RoleData& target) {
     if (attacker.IsHero()) return attacker.curCriticalChance_All();
-    const auto& chances = attacker.monsterConfig->bigLevel > kLastEarlyMap ? kLateCriticalChances : kCriticalChances;
+    const auto& chances =
+        attacker.monsterConfig.value().bigLevel > kLastEarlyMap ? kLateCriticalChances : kCriticalChances;
     const int lead = std::clamp(attacker.level() - target.level(), 0, static_cast<int>(chances.size()) - 1);
     return chances[static_cast<std::size_t>(lead)];
 }

@@ -26,7 +26,7 @@ void RoleSkeletonCtrl::SetData(const RoleData& roleData) {
     } else {
         GetNode()->yaw = kFacingLeft;
         GetNode()->SetScale(monsterScales.at(ToIndex(roleData.monsterType())));
-        SetShowSkeleton_Monster(*roleData.monsterConfig);
+        SetShowSkeleton_Monster(roleData.monsterConfig.value());
         if (roleData.monsterType() == MonsterType::bigBoss) place = bossPos;
     }
     roleSkeleton->GetNode()->SetLocalPosition(place);

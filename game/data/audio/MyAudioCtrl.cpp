@@ -36,7 +36,7 @@ void MyAudioCtrl::PlayBgm(std::string_view name, int page, float volume) {
 
 Ref<AudioItem> MyAudioCtrl::PlayEffect(std::string_view name, int page, float volume, bool isFightAudio) {
     if (name.empty()) return nullptr;
-    const Ref<AudioItem> item = GetNewItem();
+    Ref<AudioItem> item = GetNewItem();
     if (!item->PlayMusic(true, name, page, volume)) {
         RecyleItem(item);
         return nullptr;

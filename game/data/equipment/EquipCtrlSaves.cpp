@@ -18,7 +18,8 @@ std::vector<std::optional<EquipSaveData>> EquipCtrl::EquipDataToSaveEquipData(co
 }
 
 EquipPtr EquipCtrl::SaveEquipDataToEquipData(const std::optional<EquipSaveData>& saved) const {
-    const EquipConfig* config = saved ? GetTargetEquipConfig(saved->sn) : nullptr;
+    if (!saved) return nullptr;
+    const EquipConfig* config = GetTargetEquipConfig(saved->sn);
     if (!config) return nullptr;
     const EquipPtr equip = BlankEquip(*config, saved->eqr);
     GetRandomEquipEquipEffect(*config, saved->eqr, equip->baseEquipEffects, equip->extraEquipEffects, saved->muls,
