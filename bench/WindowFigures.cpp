@@ -160,6 +160,7 @@ double MinimisedCpuPercent(int width) {
     std::optional<double> lastFrame;
     double cpuAtLastFrame = 0;
     return PlayUntil({.width = width}, [&]() -> std::optional<double> {
+        // NOLINTNEXTLINE(bugprone-command-processor): the command is fixed, and must go on in the background.
         if (!lastFrame && std::system(minimise.c_str()) != 0) throw std::runtime_error("cannot start xdotool");
         const double now = WallSeconds();
         const double gap = now - std::exchange(lastFrame, now).value_or(now);

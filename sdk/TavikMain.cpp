@@ -30,19 +30,19 @@ void TavikMain::Init(std::optional<TavikSDKConfig> config, InitCallback callback
 }
 
 void TavikMain::NextMediation(int /*status*/) {
-    tavikLogInfo.emplace(tavikSDKConfig->tavikInput.appName);
-    const PlatformInfo& keys = tavikSDKConfig->GetPlatformInfo();
-    TavikMediationManager::instance.Init(keys.maxKey, keys.rid, keys.iid, keys.bid, keys.aid, tavikSDKConfig->pos,
-                                         tavikSDKConfig->debug,
+    const TavikSDKConfig& config = tavikSDKConfig.value();
+    tavikLogInfo.emplace(config.tavikInput.appName);
+    const PlatformInfo& keys = config.GetPlatformInfo();
+    TavikMediationManager::instance.Init(keys.maxKey, keys.rid, keys.iid, keys.bid, keys.aid, config.pos, config.debug,
                                          Handler<const std::string&>(this, &TavikMain::SDKInitFinish));
 }
 
 void TavikMain::SDKInitFinish(const std::string& /*result*/) {
     Console::Info("Tavik SDKInitFinish and game_start and restore the adjust");
     TavikAttributionManager::instance.ReadOldInfo();
-    TavikThirdUpload::instance.Init(tavikSDKConfig->GetPlatformInfo());
+    TavikThirdUpload::instance.Init(tavikSDKConfig.value().GetPlatformInfo());
     TavikData::Log("game_start", {{"version", std::string(SDK_VERSION)},
-                                  {"debug", tavikSDKConfig->debug ? "True" : "False"},
+                                  {"debug", tavikSDKConfig.value().debug ? "True" : "False"},
                                   {"secretKey", TavikSDKConfig::secretKey}});
     TavikSDKHeartbeat::instance.StartToSend();
     if (initCallback) initCallback("ok");

@@ -30,7 +30,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const int minute = number(14);
     const int second = number(17);
     if (!date.ok() || chrono::sys_days{date} < kZeroDay || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    return DateTime((chrono::sys_days{date} - kZeroDay).count() * kSecondsPerDay + hour * 3600 + minute * 60 + second);
+    return DateTime((chrono::sys_days{date} - kZeroDay).count() * kSecondsPerDay + hour * 3600L + minute * 60L +
+                    second);
 }
 
 std::string DateTime::ToString() const {

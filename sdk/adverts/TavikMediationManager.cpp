@@ -27,7 +27,7 @@ void TavikMediationManager::Init(const std::string& maxKey, const std::string& r
     MediationService& service = MediationService::Current();
     // It runs a copy, since the finish callback may call Init again.
     if (!onSdkInitialized) service.SubscribeInitialized([this] { Action{onSdkInitialized}(); });
-    onSdkInitialized = [=, this] {
+    onSdkInitialized = [=, this, finishCallback = std::move(finishCallback)] {
         Console::Info("TavikMaxManager OnSdkInitializedEvent");
         if (debug) MediationService::Current().ShowDebugger();
         if (!rid.empty()) tavikRewardedAd.InitializeRewardedAds(rid);

@@ -53,7 +53,7 @@ Routine TavikAttributionManager::Apply(Attribution attribution) {
 }
 
 void TavikAttributionManager::SaveInfo() const {
-    StoredSettings::Set(SAVE_ATTRIBUTION_KEY, info->ToJson());
+    StoredSettings::Set(SAVE_ATTRIBUTION_KEY, info.value().ToJson());
 }
 
 void TavikAttributionManager::ReadOldInfo() {

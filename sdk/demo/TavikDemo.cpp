@@ -99,7 +99,8 @@ void TavikDemo::AddButton(const Command& command, int y) {
     node->name = command.caption;
     std::ranges::replace(node->name, ' ', '_');
     node->sizeDelta = {static_cast<float>(buttonWith), static_cast<float>(buttonHeight)};
-    node->anchoredPosition = {0, static_cast<float>(screenHeight / 4 + kGapBelowLog - y)};
+    const int logHeight = screenHeight / 4;
+    node->anchoredPosition = {0, static_cast<float>(logHeight + kGapBelowLog - y)};
     node->FindDescendant("label")->Get<Label>()->text = command.caption;
     node->FindDescendant("note")->Get<Label>()->text = command.note;
     node->FindInChildren<Button>()->onClick.Add(this, command.run);

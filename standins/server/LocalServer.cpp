@@ -118,7 +118,7 @@ LocalServer::~LocalServer() {
         listener->thread.join();
         listener->context.restart();
     }
-    Poll();
+    Console::Guarded([this] { Poll(); });
 }
 
 const ServerAddress& LocalServer::Address() const {
@@ -139,5 +139,5 @@ DateTime LocalServer::MachineTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return DateTime::Parse("1970-01-01 00:00:00")->AddSeconds(now + local.tm_gmtoff);
+    return DateTime::Parse("1970-01-01 00:00:00").value().AddSeconds(now + local.tm_gmtoff);
 }

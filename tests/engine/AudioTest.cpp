@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kBytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
+constexpr std::size_t kBytesPerSecond = sizeof(std::int16_t) * 2 * 44100;
 
 // What reaches the sound device from `play` on, until it is that long.
 std::string Record(std::size_t bytes, const std::function<void()>& play) {

@@ -12,7 +12,7 @@ namespace {
 
 class Adverts : public SdkTest {
 protected:
-    Action Noting(std::string action) {
+    Action Noting(const std::string& action) {
         return [this, action] { actions.push_back(action); };
     }
     void ShowRewarded() { ads.tavikRewardedAd.ShowRewardedAd(Noting("reward"), Noting("closed")); }

@@ -101,7 +101,7 @@ TEST_F(Disk, ThatIsFullAtTheStartIsRefusedByName) {
 
 TEST_F(Disk, ThatIsReadOnlyAtTheStartIsRefusedByName) {
     test::InChildProcess([&] {
-        const std::string folder = Application::DataFolder();
+        const std::string& folder = Application::DataFolder();
         SetSavesReadOnly(true);
         EXPECT_THAT([&] { Application::OpenDataFolder(folder); },
                     ThrowsMessage<std::runtime_error>("cannot use the data folder " + folder + ": Permission denied"));

@@ -28,13 +28,13 @@ void Fill(const Ref<InputField>& field, std::string_view text) {
     PressKey("Return");
 }
 
-Skill_Base Hits(std::vector<float> times) {
+Skill_Base Hits(const std::vector<float>& times) {
     std::vector<ImmediatelySkillDamage> hits;
     for (const float time : times) hits.push_back({{.timeToProduceEffect = time, .addition = time}});
     return {SkillEffect::enemy_Damage_Interval, SkillTargetType::enemy_All, hits};
 }
 
-Skill_Base Buff(std::vector<BuffType> types) {
+Skill_Base Buff(const std::vector<BuffType>& types) {
     Skill_Buff buff{"Chill", "buff_frozen"};
     for (const BuffType type : types)
         buff.roleBuffs.push_back(std::make_shared<RoleBuff>(RoleBuff{type, 0.5f, 3, 0.1f}));

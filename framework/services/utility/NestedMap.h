@@ -28,4 +28,7 @@ struct NestedValue {
     }
 };
 
+// It also has Clang settle the value's constructor before it meets a map's entry, which it would find incomplete.
+static_assert(NestedValue{}.value.index() == 0, "A new value is null");
+
 }  // namespace Corvane

@@ -37,8 +37,9 @@ void ServiceManager::Init(const std::string& serverAddress) {
 void ServiceManager::AddService(int id, std::unique_ptr<BaseService> service) {
     if (running) throw QuillonFrameworkException("The services cannot change while their threads run");
     if (service) {
-        service->SetSvcID(id);
-        service->SetSvcName(ClassNameOf(typeid(*service)));
+        BaseService& added = *service;
+        added.SetSvcID(id);
+        added.SetSvcName(ClassNameOf(typeid(added)));
     }
     m_svcArr[Checked(id)] = std::move(service);
 }

@@ -27,7 +27,7 @@ public:
     }
 
     void End() {
-        if (chosen) Apply(*std::exchange(chosen, std::nullopt));
+        if (const auto switches = std::exchange(chosen, std::nullopt)) Apply(*switches);
     }
 
 private:

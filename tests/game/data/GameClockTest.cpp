@@ -18,7 +18,7 @@ using namespace test;
 namespace {
 
 constexpr const char* kMorning = "2026-03-01 01:00:00";
-constexpr int kHour = 3600;
+constexpr std::int64_t kHour = 3600;
 
 DateTime At(std::string_view text) {
     return DateTime::Parse(text).value();

@@ -13,7 +13,7 @@ using namespace test;
 namespace {
 
 // A Soldier alone on the first map, past the skill guide, with his skills at these levels.
-SaveEdit SoldierWith(std::vector<int> levels, int coins = 0, int shards = 0) {
+SaveEdit SoldierWith(const std::vector<int>& levels, int coins = 0, int shards = 0) {
     return [=](DataManager& data) {
         data.localData.noviceGuide4 = 1;
         data.playerData.coin = coins;
