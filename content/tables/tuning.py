@@ -71,7 +71,7 @@ STRENGTHEN_STEP_BONUS = 0.005
 MAP_MINUTES = {1: 3, 2: 6, 3: 10, 6: 24, 12: 40, 21: 60, 36: 100}
 BOSS_LEVEL = {1: 3, 2: 6, 3: 10, 4: 13, 6: 20, 9: 30, 12: 40, 15: 50, 18: 60, 21: 70, 27: 70, 30: 71, 36: 72}
 # Kills paid for each minute of play. It rises because quick battles and nights away pay too.
-KILLS_PER_MINUTE = {1: 5, 3: 7, 6: 8, 9: 10, 21: 12}
+KILLS_PER_MINUTE = {1: 5, 3: 6, 6: 7, 9: 7.5, 12: 10, 21: 12}
 # What quick battles and time away count as one round of a map.
 ROUND_SECONDS = {1: 200, 36: 260}
 
@@ -83,20 +83,21 @@ BOSS_HP = {
 }
 BOSS_DAMAGE_PER_SECOND = {
     1: 14, 2: 42, 3: 105, 6: 380, 9: 620, 12: 1100,
-    15: 2000, 21: 5000, 25: 8800, 29: 13500, 36: 30000,
+    15: 2000, 21: 5400, 25: 10800, 29: 17500, 36: 43000,
 }
 # By map, what the boss's own damage is multiplied by. It evens out how dangerous the bosses' skills are, and the lean
 # maps just before a new tier of equipment.
 BOSS_DAMAGE_TRIM = {
-    4: 1.3, 5: 0.9, 7: 1.05, 8: 0.75, 9: 0.75, 11: 1.1,
-    12: 0.75, 13: 1.1, 14: 0.95, 15: 0.7, 16: 0.95, 17: 1.3,
-    18: 0.9, 19: 0.9, 20: 0.8, 22: 1.1, 23: 0.9, 24: 0.85,
-    25: 1.05, 26: 1.1, 27: 1.1, 28: 0.9, 29: 0.9, 31: 0.95,
-    32: 0.95, 33: 1.1, 34: 1.25, 35: 1.05, 36: 0.85,
+    3: 0.9, 4: 1.35, 5: 1.15, 7: 1.1, 8: 0.8, 9: 0.68,
+    11: 1.1, 12: 0.9, 13: 1.2, 14: 0.95, 15: 0.65, 16: 0.95,
+    17: 1.45, 18: 0.9, 19: 0.9, 20: 0.8, 21: 1.08, 22: 1.15,
+    23: 0.95, 24: 0.88, 25: 1.15, 26: 1.12, 27: 1.2, 29: 1.03,
+    30: 0.95, 31: 0.92, 32: 0.92, 33: 1.2, 34: 1.4, 35: 1.15,
+    36: 0.9,
 }
 SUGGESTED_SCORE = {
-    1: 250, 2: 450, 3: 950, 6: 2600, 9: 6900, 12: 12500,
-    15: 21000, 21: 50000, 25: 100000, 29: 150000, 36: 275000,
+    1: 250, 2: 450, 3: 950, 6: 2600, 9: 6500, 12: 13000,
+    15: 20000, 21: 58000, 25: 105000, 29: 160000, 36: 285000,
 }
 
 # Shares of the boss's values as (stage 1, stage 11). A party that loses at stage 1, 6 or 11 starts there again and

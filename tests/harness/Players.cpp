@@ -28,7 +28,7 @@ struct Progress {
 };
 
 // clang-format off
-constexpr Progress kMid{.map = 12, .heroes = 3, .level = 25, .tier = 3, .rarity = EquipRarity::superior,
+constexpr Progress kMid{.map = 12, .heroes = 3, .level = 40, .tier = 5, .rarity = EquipRarity::epic,
                         .strengthening = 10, .skills = 2, .skillLevel = 5, .bagExtensions = 0, .bagItems = 8,
                         .coins = 200'000, .diamonds = 2'000, .forgeStones = 500, .tickets = 10, .shards = 10};
 constexpr Progress kLate{.map = 33, .heroes = 5, .level = 70, .tier = 11, .rarity = EquipRarity::legendary,

@@ -36,7 +36,7 @@ protected:
         game.Start();
         EXPECT_EQ(game.Player().curChallengeBigLevel, 12);
         EXPECT_EQ(game.Player().diamond, 2000);
-        EXPECT_EQ(game.Data().curRoleDataDic.at(RoleType::Archer)->level, 25);
+        EXPECT_EQ(game.Data().curRoleDataDic.at(RoleType::Archer)->level, 40);
         EXPECT_THAT(game.Local().roleTypes1, testing::Contains(RoleType::Archer));
         test::RunSeconds(31);
         EXPECT_EQ(SaveText::ReadPlayerData(game.ServerCopy()).curChallengeBigLevel, 12);

@@ -120,7 +120,7 @@ TEST(BottomBar, DeveloperKeysDoNothingForAPlayer) {
     Game game;
     game.Start(MidPlayer);
     PressKey("Y");
-    EXPECT_EQ(GameModel::Instance().GetMaxRoleLevel(), 25);
+    EXPECT_EQ(GameModel::Instance().GetMaxRoleLevel(), 40);
 }
 
 TEST(DefeatHelp, OffersOnlyWhatThePlayerHasReached) {

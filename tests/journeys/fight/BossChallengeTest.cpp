@@ -95,7 +95,7 @@ TEST(BossChallenge, TheBossesAreAsStrongAsThoseOfMapsJustBehindThePlayer) {
         const MonsterConfig& like =
             MonsterConfigCtrl::Instance().GetLevelMonsterConfigs(references[map / 12][map % 12]).back();
         EXPECT_EQ(std::tuple(boss.bigLevel, boss.hp, boss.attack, boss.monsterLevel),
-                  std::tuple(map + 1, like.hp, like.attack, 25));
+                  std::tuple(map + 1, like.hp, like.attack, 40));
     }
 }
 

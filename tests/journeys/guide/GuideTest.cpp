@@ -254,7 +254,7 @@ TEST_F(Guide, TheAnvilStepHasAnOldEffectGivenUpWhenNoRowIsFree) {
         auto& effects = Worn(data, EquipPartType::weapon)->extraEquipEffects;
         EquipEffect filler = effects.at(0);
         filler.equipEffectType = EquipEffectType::Hp_Percent;
-        effects.assign(EquipCtrl::Instance().GetEquipExtraEffectsCount(EquipRarity::superior), filler);
+        effects.assign(EquipCtrl::Instance().GetEquipExtraEffectsCount(EquipRarity::epic), filler);
     });
     TapAndSettle("anvilBtn");
     EXPECT_EQ(Follow("full-weapon"), 6);

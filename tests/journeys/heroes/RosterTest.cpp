@@ -42,7 +42,7 @@ TEST(Roster, ThePriestIsUnlockedAtLevelTenAndJoinsTheFight) {
 
 TEST(Roster, LaterHeroesAreUnlockedWithoutARecord) {
     Game game;
-    game.Start(MidPlayer, [](DataManager& data) { SavedHero(data).level = 30; });
+    game.Start(MidPlayer);
     OpenHeroPage();
     TapAndSettle("roleBtnParent/Mage");
     TapAndSettle("GetRolePanel/getBtn");
