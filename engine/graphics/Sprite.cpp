@@ -44,7 +44,7 @@ private:
             byPath[path] = Keep({path,
                                  {size[0], size[1]},
                                  {slice[0], slice[1], slice[2], slice[3]},
-                                 resources + "Pictures/" + path + ".png"});
+                                 (resources + "Pictures/").append(path).append(".png")});
         }
     }
 

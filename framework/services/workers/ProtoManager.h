@@ -22,7 +22,8 @@ public:
 protected:
     template <class Message>
     void AddProtoHandler(std::function<void(const Message&)> handler) {
-        handlers[HandlerName(ClassNameOf(typeid(Message)))] = [handler](const ProtoMessage& message) {
+        handlers[HandlerName(ClassNameOf(typeid(Message)))] = [handler =
+                                                                   std::move(handler)](const ProtoMessage& message) {
             handler(dynamic_cast<const Message&>(message));
         };
     }
