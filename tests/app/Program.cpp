@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr float kPatienceSeconds = 60;
+// Enough for a sanitized program on a busy machine.
+constexpr float kPatienceSeconds = 300;
 
 }  // namespace
 

@@ -16,10 +16,10 @@ public:
 
     static std::string PathOf(const std::string& name);
 
-    // False when the program ends, or a minute passes, without printing the text.
+    // False when the program ends, or five minutes pass, without printing the text.
     bool AwaitOutput(const std::string& text);
     void Signal(int number) const;
-    // The exit status; -1 for a crash, and for a program that has not ended within a minute.
+    // The exit status; -1 for a crash, and for a program that has not ended within five minutes.
     int Wait();
 
     std::string Output() const;

@@ -80,6 +80,10 @@ protected:
     [[noreturn]] void LiveUntilKilled(std::uint64_t seed) {
         RandomGenerator random(seed);
         Random::Seed(random.Next());
+        // A process that is killed cannot report at its end.
+        Console::SetSink([](Console::Severity severity, std::string_view text) {
+            if (severity == Console::Severity::Error) fmt::print(stderr, "Logged error: {}\n", text);
+        });
         soak::Monkey monkey(game, random.Next());
         monkey.cutsConnection = false;
         const bool whileLoading = random.Range(0, 5) == 0;
