@@ -1,12 +1,15 @@
 # Shared by ./play and ./check. Source it from the project's root.
 
+# install_missing_packages [--to-play]
+# With --to-play it leaves out the packages below the "# Checking" line of packages.txt, which only ./check needs.
 install_missing_packages() {
-    local wanted installed missing=() package as_root=()
+    local wanted installed missing=() package as_root=() last='$'
     if ! command -v dpkg-query >/dev/null; then
         echo "This system has no Debian packages: install the equivalents of packages.txt yourself." >&2
         return
     fi
-    mapfile -t wanted < <(grep '^[^#]' packages.txt)
+    [[ ${1:-} == --to-play ]] && last='/^# Checking/'
+    mapfile -t wanted < <(sed -n "1,${last}p" packages.txt | grep '^[^#]')
     # It fails for a package that it has never seen, and still lists the others.
     installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null) || true
     for package in "${wanted[@]}"; do
