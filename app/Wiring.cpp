@@ -38,6 +38,11 @@ void CheckContent() {
 
 void Assemble(const Options& options) {
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named " + options.scene);
+    // The game scene needs the login and the save that only the loading scene brings.
+    if (options.scene == Options::kGameScene) {
+        throw std::runtime_error(std::string(Options::kGameScene) + " is reached through " + Options::kFirstScene +
+                                 ": start without --scene");
+    }
     // Their first calls read the files, and so find a mistake in them.
     AppSettings::Current();
     Fonts::LineHeight();

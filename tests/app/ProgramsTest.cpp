@@ -66,6 +66,7 @@ TEST(Programs, BadInputGivesOneClearLine) {
     ExpectRefusal({"brasklet", "--fullscreen"}, "--fullscreen");
     ExpectRefusal({"brasklet", "--server", "host:port"}, "'host:port' is not HOST");
     ExpectRefusal({"brasklet", "--scene", "Nowhere"}, "no scene named Nowhere");
+    ExpectRefusal({"brasklet", "--scene", "GameScene"}, "GameScene is reached through LoadScene");
     ExpectRefusal({"brasklet", "--data-dir", belowAFile}, "cannot use the data folder " + belowAFile);
     ExpectRefusal({"brasklet", "--data-dir", Application::DataFolder()}, "another game is running");
     ExpectRefusal({"brasklet", "--data-dir", badSettings}, "settings.json");
