@@ -30,7 +30,11 @@ void AddSkillItem::UpdateData() {
 }
 
 void AddSkillItem::LevelUp() {
-    ++skillLevel;
+    ShowLevel(skillLevel + 1);
+}
+
+void AddSkillItem::ShowLevel(int level) {
+    skillLevel = level;
     UpdateData();
 }
 

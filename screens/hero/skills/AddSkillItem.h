@@ -12,6 +12,7 @@ public:
     void SetData(const BaseSkill& skill, int level, int slot, Handler<> onHeightChanged, Handler<int> onLevelUp);
     void UpdateData();
     void LevelUp();
+    void ShowLevel(int level);
     // Unfolds or folds the row.
     void ShowClick();
 

@@ -32,6 +32,7 @@ constexpr float kDropReach = 1;
 
 void AddSkillPanel::OnCreate() {
     closeBtn->onClick.Add(this, &AddSkillPanel::ClickCloseBtn);
+    AddEvent<SkillActiveEvent>(this, &AddSkillPanel::FollowSkillLevel);
 }
 
 void AddSkillPanel::Init(const std::any& param) {
@@ -57,6 +58,17 @@ void AddSkillPanel::AddRow(int slot) {
         GameModel::Instance().GetRoleBaseSkill(CharacterType::role, roleType, skillIndexs.at(slot), level);
     itemTemplate.Instantiate<AddSkillItem>(itemParent)
         ->SetData(skill, level, slot, {this, &AddSkillPanel::UpdateH}, {this, &AddSkillPanel::ClickLevelUp});
+}
+
+void AddSkillPanel::FollowSkillLevel(const SkillActiveEvent& event) {
+    const auto found = std::ranges::find(skillIndexs, event.index);
+    if (found == skillIndexs.end()) return;
+    const int slot = static_cast<int>(found - skillIndexs.begin());
+    const Ref<AddSkillItem> row = itemParent->Child(slot)->Get<AddSkillItem>();
+    const int shown = row->skillLevel;
+    if (shown == SkillLevel(slot)) return;
+    row->ShowLevel(SkillLevel(slot));
+    if (shown == 0) OninitDragSkill();
 }
 
 void AddSkillPanel::UpdateH() {

@@ -8,6 +8,7 @@
 
 class Button;
 class SkillPriorityItem;
+struct SkillActiveEvent;
 
 // A hero's five skills, to activate and upgrade, and under them the order in which he casts them. The parameter is his
 // RoleType. A slot is a skill's position in the hero's list, and a place is its position in the cast order.
@@ -51,6 +52,8 @@ protected:
 
 private:
     void AddRow(int slot);
+    // Another skill panel, opened over this one, may have raised a level that a row here still shows as it was.
+    void FollowSkillLevel(const SkillActiveEvent& event);
     int& SkillLevel(int slot) const;
     bool IsActive(int slot) const { return SkillLevel(slot) >= 1; }
     std::vector<int>& CastOrder() const;

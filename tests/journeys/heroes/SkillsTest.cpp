@@ -1,11 +1,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "framework/core/GI.h"
+#include "framework/ui/UIManager.h"
 #include "game/battle/unit/BaseRole.h"
 #include "game/battle/unit/RoleSkillTime.h"
 #include "game/battle/unit/SkillItem.h"
 #include "game/data/skills/SkillCtrl.h"
 #include "screens/hero/skills/AddSkillItem.h"
 #include "screens/hero/skills/AddSkillItem_Base.h"
+#include "screens/hero/skills/AddSkillPanel.h"
 #include "tests/journeys/heroes/HeroPage.h"
 
 using namespace test;
@@ -104,6 +107,28 @@ TEST(Skills, TheNextLevelIsShownButNotSoldAndTheLastLevelFoldsTheRow) {
     EXPECT_EQ(Row(0)->GetNode()->Size().y, 265);
     EXPECT_EQ(Current(0).toNextLevelText->text, "Max Level");
     EXPECT_FALSE(Current(0).levelUpBtn->GetNode()->ActiveSelf());
+}
+
+// The fight's "skills" help can open a second panel over the first; the one below must not sell a level again.
+TEST(Skills, APanelBelowFollowsALevelRaisedInThePanelOverIt) {
+    Game game;
+    game.Start(EarlyPlayer, SoldierWith({29, 0, 0, 0, 0}, 2'000'000'000, 9999));
+    OpenSkills();
+    const Ref<AddSkillItem> below = Row(0);
+    const auto over =
+        GI::UIMgr().Create(AddSkillPanel::kPath, RoleType::Soldier, PanelMaskMode::ClickDisappear).As<AddSkillPanel>();
+    RunSeconds(0.5f);
+    Tap(over->itemParent->Child(0)->Get<AddSkillItem>()->addSkillItem_Base1->levelUpBtn->GetNode());
+    Tap(over->itemParent->Child(1)->Get<AddSkillItem>()->addSkillItem_Base1->levelUpBtn->GetNode());
+    Tap(over->closeBtn->GetNode());
+    RunSeconds(0.5f);
+
+    EXPECT_EQ(below->skillLevel, 30);
+    EXPECT_EQ(below->addSkillItem_Base1->toNextLevelText->text, "Max Level");
+    EXPECT_FALSE(below->addSkillItem_Base1->levelUpBtn->interactable);
+    EXPECT_EQ(Row(1)->addSkillItem_Base1->skillLevelText->text, "1");
+    EXPECT_FALSE(FindVisible("place1/lock"));
+    EXPECT_EQ(SavedHero(game.Data()).curSkillDic.at(1), 30);
 }
 
 TEST(Skills, OnlyActiveSkillsAreReorderedAndTheFightObeys) {
