@@ -1,6 +1,7 @@
 #include "screens/hero/skills/AddSkillPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Registration.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,7 @@ constexpr float kDropReach = 1;
 void AddSkillPanel::OnCreate() {
     closeBtn->onClick.Add(this, &AddSkillPanel::ClickCloseBtn);
     AddEvent<SkillActiveEvent>(this, &AddSkillPanel::FollowSkillLevel);
+    AddEvent<RoleSkillPriorityEvent>(this, &AddSkillPanel::FollowCastOrder);
 }
 
 void AddSkillPanel::Init(const std::any& param) {
@@ -69,6 +71,10 @@ void AddSkillPanel::FollowSkillLevel(const SkillActiveEvent& event) {
     if (shown == SkillLevel(slot)) return;
     row->ShowLevel(SkillLevel(slot));
     if (shown == 0) OninitDragSkill();
+}
+
+void AddSkillPanel::FollowCastOrder(const RoleSkillPriorityEvent& event) {
+    if (event.roleType == roleType) OninitDragSkill();
 }
 
 void AddSkillPanel::UpdateH() {
@@ -135,8 +141,8 @@ void AddSkillPanel::OnDragItem(SkillPriorityItem& dragged) {
 }
 
 void AddSkillPanel::ExchangeTwoSkill(const SkillPriorityItem& a, const SkillPriorityItem& b) {
-    CastOrder().at(a.itemIndex) = b.skillIndex;
-    CastOrder().at(b.itemIndex) = a.skillIndex;
+    // Swapping the places, rather than writing the slots that the icons show, keeps every slot in the list once.
+    std::swap(CastOrder().at(a.itemIndex), CastOrder().at(b.itemIndex));
     OninitDragSkill();
 }
 

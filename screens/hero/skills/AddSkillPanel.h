@@ -8,6 +8,7 @@
 
 class Button;
 class SkillPriorityItem;
+struct RoleSkillPriorityEvent;
 struct SkillActiveEvent;
 
 // A hero's five skills, to activate and upgrade, and under them the order in which he casts them. The parameter is his
@@ -54,6 +55,8 @@ private:
     void AddRow(int slot);
     // Another skill panel, opened over this one, may have raised a level that a row here still shows as it was.
     void FollowSkillLevel(const SkillActiveEvent& event);
+    // The same for the cast order, which a skill panel announces when it closes.
+    void FollowCastOrder(const RoleSkillPriorityEvent& event);
     int& SkillLevel(int slot) const;
     bool IsActive(int slot) const { return SkillLevel(slot) >= 1; }
     std::vector<int>& CastOrder() const;

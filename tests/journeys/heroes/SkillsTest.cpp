@@ -109,26 +109,30 @@ TEST(Skills, TheNextLevelIsShownButNotSoldAndTheLastLevelFoldsTheRow) {
     EXPECT_FALSE(Current(0).levelUpBtn->GetNode()->ActiveSelf());
 }
 
-// The fight's "skills" help can open a second panel over the first; the one below must not sell a level again.
-TEST(Skills, APanelBelowFollowsALevelRaisedInThePanelOverIt) {
+// The fight's "skills" help can open a second panel over the first. The one below must then neither sell a level
+// again nor reorder the skills from the order it showed before.
+TEST(Skills, APanelBelowFollowsWhatThePanelOverItChanged) {
     Game game;
-    game.Start(EarlyPlayer, SoldierWith({29, 0, 0, 0, 0}, 2'000'000'000, 9999));
+    game.Start(EarlyPlayer, SoldierWith({29, 5, 5, 0, 0}, 2'000'000'000, 9999));
     OpenSkills();
-    const Ref<AddSkillItem> below = Row(0);
+    const auto below = Visible("AddSkillPanel")->Get<AddSkillPanel>();
     const auto over =
         GI::UIMgr().Create(AddSkillPanel::kPath, RoleType::Soldier, PanelMaskMode::ClickDisappear).As<AddSkillPanel>();
     RunSeconds(0.5f);
     Tap(over->itemParent->Child(0)->Get<AddSkillItem>()->addSkillItem_Base1->levelUpBtn->GetNode());
-    Tap(over->itemParent->Child(1)->Get<AddSkillItem>()->addSkillItem_Base1->levelUpBtn->GetNode());
+    Tap(over->buttons.at(0)->GetNode());
+    EXPECT_EQ(CastOrder(), (std::vector{1, 0, 2, 3, 4}));
     Tap(over->closeBtn->GetNode());
     RunSeconds(0.5f);
 
-    EXPECT_EQ(below->skillLevel, 30);
-    EXPECT_EQ(below->addSkillItem_Base1->toNextLevelText->text, "Max Level");
-    EXPECT_FALSE(below->addSkillItem_Base1->levelUpBtn->interactable);
-    EXPECT_EQ(Row(1)->addSkillItem_Base1->skillLevelText->text, "1");
-    EXPECT_FALSE(FindVisible("place1/lock"));
+    const AddSkillItem& row = *below->itemParent->Child(0)->Get<AddSkillItem>();
+    EXPECT_EQ(row.skillLevel, 30);
+    EXPECT_EQ(row.addSkillItem_Base1->toNextLevelText->text, "Max Level");
+    EXPECT_FALSE(row.addSkillItem_Base1->levelUpBtn->interactable);
     EXPECT_EQ(SavedHero(game.Data()).curSkillDic.at(1), 30);
+
+    Tap(below->buttons.at(1)->GetNode());
+    EXPECT_EQ(CastOrder(), (std::vector{1, 2, 0, 3, 4}));
 }
 
 TEST(Skills, OnlyActiveSkillsAreReorderedAndTheFightObeys) {
