@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/TextureCache.h"
+#include "tests/support/Test.h"
+
+namespace {
+
+// At this canvas scale a picture is kept at its own size: 1024 x 1024 pixels are 4 MiB.
+constexpr float kOwnSize = 1 / 1.35f;
+constexpr int kSide = 1024;
+constexpr std::size_t kPicture = std::size_t{kSide} * kSide * sizeof(Pixel);
+constexpr std::size_t kBudget = 40 << 20;
+constexpr Vec2 kNoZoom{1, 1};
+
+// Each picture has a file of its own, so that removing the files shows which ones the cache still holds.
+class Pictures {
+public:
+    explicit Pictures(int count) : infos(count) {
+        const Bitmap square(kSide, kSide);
+        for (int i = 0; i < count; ++i) {
+            infos[i].path = "square" + std::to_string(i);
+            infos[i].size = {kSide, kSide};
+            infos[i].file = test::TempFolder() + "/" + infos[i].path + ".png";
+            square.Save(infos[i].file);
+        }
+    }
+
+    void RemoveFiles() const {
+        for (const SpriteInfo& info : infos) std::filesystem::remove(info.file);
+    }
+
+    // A picture that the cache no longer holds has to be read again, which now fails and is logged.
+    void ExpectHeld(TextureCache& cache, int i, bool held) const {
+        if (!held) test::ExpectError("cannot read the picture " + infos[i].file);
+        EXPECT_EQ(cache.ForSprite(infos[i], kNoZoom) != nullptr, held) << infos[i].path;
+    }
+
+    std::vector<SpriteInfo> infos;
+};
+
+void NextFrames(TextureCache& cache, int frames) {
+    for (int i = 0; i < frames; ++i) cache.BeginFrame(kOwnSize);
+}
+
+TEST(TextureCache, BeyondItsBudgetItDropsTheLongestIdleAndSparesWhatIsOnTheScreen) {
+    TextureCache cache;
+    const Pictures pictures(12);
+    // Ten fill the budget, one a frame; then the first is drawn again.
+    for (int i = 0; i < 10; ++i) {
+        NextFrames(cache, 10);
+        ASSERT_NE(cache.ForSprite(pictures.infos[i], kNoZoom), nullptr);
+    }
+    EXPECT_EQ(cache.Bytes(), 10 * kPicture);
+    NextFrames(cache, 10);
+    cache.ForSprite(pictures.infos[0], kNoZoom);
+
+    // The eleventh makes room: those idle longest go, the one just drawn stays.
+    NextFrames(cache, 1);
+    cache.ForSprite(pictures.infos[10], kNoZoom);
+    EXPECT_LE(cache.Bytes(), kBudget);
+    pictures.RemoveFiles();
+    pictures.ExpectHeld(cache, 0, true);
+    pictures.ExpectHeld(cache, 10, true);
+    pictures.ExpectHeld(cache, 9, true);
+    pictures.ExpectHeld(cache, 1, false);
+}
+
+TEST(TextureCache, AScreenThatNeedsMoreThanTheBudgetKeepsItAllUntilItIsIdle) {
+    TextureCache cache;
+    const Pictures pictures(12);
+    NextFrames(cache, 1);
+    for (const SpriteInfo& info : pictures.infos) ASSERT_NE(cache.ForSprite(info, kNoZoom), nullptr);
+    EXPECT_EQ(cache.Bytes(), 12 * kPicture);
+
+    // A minute of frames without drawing them lets every one go.
+    NextFrames(cache, 3600 + 60);
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+}  // namespace
