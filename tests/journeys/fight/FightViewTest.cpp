@@ -13,6 +13,7 @@
 #include "game/battle/view/MoveBgItem.h"
 #include "game/battle/view/ShowDamageText.h"
 #include "game/battle/view/UpdateRoleUI.h"
+#include "game/data/equipment/EquipCtrl.h"
 #include "game/model/RoleData.h"
 #include "tests/journeys/fight/Fights.h"
 
@@ -152,6 +153,21 @@ TEST(FightView, TheLogKeepsTwentyLinesAndOnlyLootOpensDetails) {
     log.ShowFightLog(MyLogType::getEquip, loot);
     Tap("mainView/LogLine/tap");
     EXPECT_TRUE(FindVisible("ShowEquipPanel"));
+}
+
+// Some gem colours are nearly as dark as the log, so their lines are haloed; a line taken again for other news is not.
+TEST(FightView, AGemsLineIsHaloedUntilItsLineIsTakenAgain) {
+    Game game;
+    game.Start(MidPlayer, [](DataManager& data) { data.playerData.curSceneStartTween = 0; });
+    LogCtrl& log = *View().logCtrl;
+    GemData gem = EquipCtrl::Instance().allGems.begin()->second.at(0);
+    gem.hadCount = 2;
+    log.ShowFightLog(MyLogType::getGem, gem);
+    const Ref<Node> line = Visible("mainView/LogLine");
+    EXPECT_GT(line->Get<Label>()->outline, 0);
+    for (int exp = 0; exp < log.maxCount; ++exp) log.ShowFightLog(MyLogType::getExp, FightExpLog{false, exp});
+    EXPECT_EQ(TextOf(*line), "Experience gained: 19");
+    EXPECT_EQ(line->Get<Label>()->outline, 0);
 }
 
 }  // namespace
