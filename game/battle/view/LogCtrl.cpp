@@ -22,6 +22,14 @@ namespace {
 const Color yellowText = Color::Parse("#fdd835").value();
 const Color greenText = Color::Parse("#0a8f08").value();
 constexpr int kLinesMadeInAdvance = 5;
+// Some gem colours are as dark as the log itself, so a gem's line is haloed in the colour of parchment.
+constexpr Color kGemHalo = Color::Rgb(0xfff6dd);
+constexpr float kGemHaloWidth = 2;
+
+void Halo(Label& line) {
+    line.outline = kGemHaloWidth;
+    line.outlineColor = kGemHalo;
+}
 
 std::string EquipLine(const char* format, const EquipData& equip) {
     return Format(format, GameModel::equipRarityColors.at(ToIndex(equip.equipRarity)), equip.name);
@@ -57,8 +65,8 @@ void LogCtrl::ShowFightLog(MyLogType type, const FightLogData& data) {
         case MyLogType::getEquip: LogLoot(std::get<EquipPtr>(data)); break;
         case MyLogType::recycleEquip: LogRecycled(*std::get<EquipPtr>(data)); break;
         case MyLogType::getGem:
-            GenNewText(GemLine("You get gem: <color={0}>[{1} lv{2}] x {3}</color>", std::get<GemData>(data)),
-                       greenText);
+            Halo(*GenNewText(GemLine("You get gem: <color={0}>[{1} lv{2}] x {3}</color>", std::get<GemData>(data)),
+                             greenText));
             break;
         case MyLogType::recycleGem: LogRecycled(std::get<GemData>(data)); break;
         case MyLogType::getSkillDebris: GenNewText(ShardLine(std::get<SkillDebrisData>(data)), yellowText); break;
@@ -78,17 +86,19 @@ void LogCtrl::LogRecycled(const EquipData& equip) {
 
 void LogCtrl::LogRecycled(const GemData& gem) {
     const auto refund = EquipCtrl::Instance().RecycleGem(gem.gemType, gem.gemLevel, gem.hadCount);
-    GenNewText(GemLine("You Recycle gem: <color={0}>[{1} lv{2}] x {3}</color>", gem), greenText);
+    Halo(*GenNewText(GemLine("You Recycle gem: <color={0}>[{1} lv{2}] x {3}</color>", gem), greenText));
     GenNewText(Format("You get {0} Golds and {1} Diamonds", refund.coin, refund.diamond), yellowText);
 }
 
-void LogCtrl::GenNewText(std::string text, Color color, EquipPtr equip) {
+Ref<Label> LogCtrl::GenNewText(std::string text, Color color, EquipPtr equip) {
     const Ref<Node> line = GetNewText();
     line->SetActive(true);
     const Ref<Label> label = line->Get<Label>();
     label->text = std::move(text);
     label->color = color;
+    label->outline = 0;
     textDataDic[line.Get()] = std::move(equip);
+    return label;
 }
 
 // A spare or new hidden line, or the oldest one when the holder is full.

@@ -11,13 +11,14 @@
 #include "game/model/FightEnums.h"
 #include "game/model/FightLogData.h"
 
+class Label;
 class ScrollView;
 
 // The fight log: the latest experience, level-ups and loot. A tap on a line of loot opens the equipment's details.
 class LogCtrl : public Component {
 public:
     void ShowFightLog(MyLogType type, const FightLogData& data);
-    void GenNewText(std::string text, Color color, EquipPtr equip = nullptr);
+    Ref<Label> GenNewText(std::string text, Color color, EquipPtr equip = nullptr);
     // Fits the holder to its lines and scrolls to the newest.
     void UpdatePanelHeight();
     void ClickText(const Ref<Node>& line);

@@ -1,5 +1,9 @@
 #include "game/battle/view/ShowDamageText.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Registration.h"
@@ -24,6 +28,31 @@ std::int64_t Whole(float value) {
 
 bool IsBigBoss(const RoleData& unit) {
     return unit.characterType() == CharacterType::monster && unit.monsterType() == MonsterType::bigBoss;
+}
+
+// A volley can bring a dozen numbers to one unit within a blink, so each new one looks at a few spots and takes the
+// first free one, or the one where it covers least of the numbers still in the air. While the near spots are taken it
+// looks further out, up to the reach times the radius.
+constexpr int kSpotsTried = 32;
+constexpr float kFurthestReach = 2.2f;
+
+struct Box {
+    Vec2 centre;
+    Vec2 half;
+};
+
+float Covered(const Box& a, const Box& b) {
+    const float width =
+        std::min(a.centre.x + a.half.x, b.centre.x + b.half.x) - std::max(a.centre.x - a.half.x, b.centre.x - b.half.x);
+    const float height =
+        std::min(a.centre.y + a.half.y, b.centre.y + b.half.y) - std::max(a.centre.y - a.half.y, b.centre.y - b.half.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// Where the number's label will lie once it has popped, in the holder's space.
+Box LabelBox(const Node& root, Vec2 at, float scale) {
+    const Label& label = *root.FindInChildren<Label>();
+    return {at + label.GetNode()->LocalPosition(), label.PreferredSize() * (scale / 2)};
 }
 
 }  // namespace
@@ -64,24 +93,43 @@ void ShowDamageText::Show(const BaseRole& unit, std::string words, Color color, 
     TextFly(text, IsBigBoss(*unit.roleData), isCritical);
 }
 
-// From -1 to 1, any height as likely as another. Successive numbers draw from different bands, so that a volley of hits
-// does not pile up in one spot.
-float ShowDamageText::NextHeight() {
-    constexpr int kBands = 5;
-    constexpr int kBandStride = 2;
-    band = (band + kBandStride) % kBands;
-    return (static_cast<float>(band) + Random::Cosmetic().Range(0.0f, 1.0f)) * 2 / kBands - 1;
+// A spot around where the text stands now.
+Vec2 ShowDamageText::LeastCrowdedSpot(const Ref<Node>& text, float radius, float popScale) const {
+    std::vector<Box> others;
+    for (const Ref<Node>& other : GetNode()->Children()) {
+        const auto flight = flights.find(other.Get());
+        if (other == text || !other->ActiveSelf() || flight == flights.end()) continue;
+        // It is still drifting, and may drift into a spot that is free now.
+        others.push_back(LabelBox(*other, other->LocalPosition(), flight->second.scale));
+        others.push_back(LabelBox(*other, flight->second.end, flight->second.scale));
+    }
+    const Vec2 origin = text->LocalPosition();
+    Vec2 best = origin;
+    float leastCovered = std::numeric_limits<float>::max();
+    for (int i = 0; i < kSpotsTried && leastCovered > 0; ++i) {
+        const float reach = radius * (1 + (kFurthestReach - 1) * static_cast<float>(i) / kSpotsTried);
+        const Vec2 spot =
+            origin + Vec2{Random::Cosmetic().Range(-reach, reach), Random::Cosmetic().Range(-reach, reach)};
+        const Box box = LabelBox(*text, spot, popScale);
+        float covered = 0;
+        for (const Box& other : others) covered += Covered(box, other);
+        if (covered < leastCovered) {
+            leastCovered = covered;
+            best = spot;
+        }
+    }
+    return best;
 }
 
 void ShowDamageText::TextFly(const Ref<Node>& text, bool overBigBoss, bool isCritical) {
     const float radius = overBigBoss ? radius_Boss : radius_Normal;
-    const Vec2 scatter{Random::Cosmetic().Range(-radius, radius), radius * NextHeight()};
-    const Vec2 start = text->LocalPosition() + scatter;
+    const float popScale = isCritical ? criticalBigScale : normalBigScale;
+    const Vec2 start = LeastCrowdedSpot(text, radius, popScale);
     const Vec2 end = start + (overBigBoss ? moveOffset_Boss : moveOffset_Normal);
     text->SetLocalPosition(start);
+    flights[text.Get()] = {end, popScale};
 
     const Ref<Label> label = text->FindInChildren<Label>();
-    const float popScale = isCritical ? criticalBigScale : normalBigScale;
     Tweens::NewSequence(text)
         .Append(Tweens::Scale(label->GetNode(), popScale, bigTime).SetEase(Ease::OutBounce))
         .Append(Tweens::Fade(label, colorA, flyTime).SetEase(Ease::InQuad))
@@ -107,6 +155,7 @@ Ref<Node> ShowDamageText::GetNewText() {
 }
 
 void ShowDamageText::EnqueueText(const Ref<Node>& text) {
+    flights.erase(text.Get());
     text->SetActive(false);
     text->SetLocalPosition({});
     text->FindInChildren<Label>()->GetNode()->SetScale(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -48,10 +49,14 @@ private:
     Ref<Node> GetNewText();
     void EnqueueText(const Ref<Node>& text);
     void Show(const BaseRole& unit, std::string words, Color color, bool isCritical = false);
-    float NextHeight();
+    Vec2 LeastCrowdedSpot(const Ref<Node>& text, float radius, float popScale) const;
     void TextFly(const Ref<Node>& text, bool overBigBoss, bool isCritical);
 
     std::deque<Ref<Node>> textPool;
-    // The band of heights in which the last number started.
-    int band = 0;
+    // Each number in the air: where it ends its drift, and the scale that it pops to.
+    struct Flight {
+        Vec2 end;
+        float scale = 1;
+    };
+    std::map<const Node*, Flight> flights;
 };

@@ -15,7 +15,7 @@
 REGISTER_COMPONENT(RoleBag, BaseComponent, equipParent, gemParent, roleDescribe, roleUseEquip, roleBtnParent, equipBtn,
                    gemBtn, autoDecompostionBtn, sortBtn, sortTipImage, decompostionAllBtn, decompostionBtn,
                    decompostionTipImage, decompostionMaskImage, decompostionTrueBtn, decompostionFalseBtn, roleBagItem,
-                   roleAnvilItem, intensifyDecompostion, diamondDecompostion, artifactCtrl, artifactBtn)
+                   roleAnvilItem, intensifyDecompostion, diamondDecompostion, artifactCtrl, artifactBtn, noGemsText)
 
 void RoleBag::OnCreate() {
     WireButtons();

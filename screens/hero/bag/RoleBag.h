@@ -74,6 +74,8 @@ public:
     // Their children are the slots.
     Ref<Node> equipParent;
     Ref<Node> gemParent;
+    // Over the empty gem grid, so that it does not look unfinished.
+    Ref<Node> noGemsText;
     Ref<RoleDescribe> roleDescribe;
     Ref<RoleUseEquip> roleUseEquip;
     Ref<RoleBtnParent> roleBtnParent;

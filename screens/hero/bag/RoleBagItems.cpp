@@ -61,6 +61,7 @@ void RoleBag::ShowEquips() {
 
 void RoleBag::ShowGems() {
     const std::vector<GemData>& gems = GameModel::Instance().playerGems();
+    noGemsText->SetActive(gems.empty());
     for (int i = 0; i < std::ssize(gemItems); ++i) {
         gemItems[i]->SetData(i, i < std::ssize(gems) ? std::optional(gems[i]) : std::nullopt);
     }

@@ -9,6 +9,7 @@
 #include "game/data/audio/MyAudioCtrl.h"
 #include "game/data/equipment/EquipCtrl.h"
 #include "game/model/GameModel.h"
+#include "game/model/RoleData.h"
 #include "screens/hero/equipment/CardLayout.h"
 #include "screens/hero/equipment/EquipDisplay.h"
 #include "screens/hero/equipment/ShowEquipBaseEffect.h"
@@ -18,12 +19,25 @@
 
 REGISTER_COMPONENT(ShowEquipItem, Component, itemBg, effectParent, closeBtn, nameText, equipBg, lightImage, equipIcon,
                    equipPartText, scoreText, scoreImages, gemScoreText, roleText, useLevel, showEquipEffects,
-                   showEquipGems, equipExtraEffectParent, showEquipExtraEffects, equipSuits, clickBtn)
+                   showEquipGems, equipExtraEffectParent, showEquipExtraEffects, equipSuits, clickBtn, refusalText)
 
 namespace {
 
 constexpr float kContentMargin = 20;
 constexpr float kCardMargin = 40;
+
+// Why the hero cannot wear it, for a card that offers him no button: the card itself says "All-profession" for most.
+std::string Refusal(const EquipData& equip, RoleType hero) {
+    if (equip.roleType != RoleType::none && equip.roleType != hero)
+        return Format("Only the {0} can wear it", equip.roleType);
+    if (GameModel::Instance().GetRoleData(hero)->level() < equip.useLevel) {
+        return Format("Needs a hero of level {0}", equip.useLevel);
+    }
+    if (hero == RoleType::Archer && equip.equipPartType == EquipPartType::weapon)
+        return "The Archer shoots only his own bows";
+    return equip.equipType == EquipType::Spell_Item ? "For heroes who cast spells"
+                                                    : "For heroes who fight with weapons";
+}
 
 // Shows the first `count` rows, filling each, and hides the others.
 template <class Row, class Fill>
@@ -76,10 +90,17 @@ void ShowEquipItem::SetData(RoleType hero, int indexInBag, ShowEquipStatu statu,
 
 void ShowEquipItem::ShowAction() {
     const GameModel& model = GameModel::Instance();
+    refusalText->GetNode()->SetActive(false);
     switch (showEquipStatu) {
         case ShowEquipStatu::equipped: clickBtn->SetInteractable(model.CheckPlayerBagIsNotFull()); break;
         case ShowEquipStatu::beCompared:
-        case ShowEquipStatu::inBagShow: clickBtn->GetNode()->SetActive(model.CanEquip(*equipData, roleType)); break;
+        case ShowEquipStatu::inBagShow: {
+            const bool wearable = model.CanEquip(*equipData, roleType);
+            clickBtn->GetNode()->SetActive(wearable);
+            refusalText->GetNode()->SetActive(!wearable);
+            if (!wearable) refusalText->text = Refusal(*equipData, roleType);
+            return;
+        }
         case ShowEquipStatu::inLog: clickBtn->GetNode()->SetActive(false); break;
         case ShowEquipStatu::inArtifact: clickBtn->SetInteractable(true); break;
     }

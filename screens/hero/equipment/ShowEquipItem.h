@@ -48,6 +48,8 @@ public:
     std::vector<Ref<ShowEquipExtraEffect>> showEquipExtraEffects;
     std::vector<Ref<ShowEquipSuit>> equipSuits;
     Ref<Button> clickBtn;
+    // In place of the button, when the hero in view cannot wear it.
+    Ref<Label> refusalText;
 
     int bagIndex = -1;
     RoleType roleType{};

@@ -212,6 +212,13 @@ TEST_F(BagJourney, GemsAreSortedAndBrokenDownByTheStack) {
     EXPECT_FALSE(FindVisible("autoDecompostionBtn"));
     EXPECT_EQ(game.Player().coin, coins + 3 * 500);
     EXPECT_EQ(game.Player().diamond, 2000 + 3 * 2);
+
+    // The empty grid says why it is empty.
+    EXPECT_FALSE(FindVisible("noGems"));
+    TapAndSettle("decompostionBtn");
+    Tap("gem0");
+    TapAndSettle("decompostionTrueBtn");
+    EXPECT_TRUE(FindVisible("noGems"));
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ TEST_F(EquipmentCard, WhatCannotBeDoneIsNotOffered) {
     });
     TapAndSettle("slot0");
     EXPECT_FALSE(FindVisible("bagEquip/clickBtn"));
+    EXPECT_EQ(TextOf("bagEquip/refusalText"), "For heroes who cast spells");
+    EXPECT_FALSE(FindVisible("useEquip/refusalText"));
     EXPECT_FALSE(Visible("useEquip/clickBtn")->Get<Button>()->Usable());
     game.Shot("card-refused");
 }

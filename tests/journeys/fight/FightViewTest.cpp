@@ -13,6 +13,7 @@
 #include "game/battle/view/MoveBgItem.h"
 #include "game/battle/view/ShowDamageText.h"
 #include "game/battle/view/UpdateRoleUI.h"
+#include "game/data/equipment/EquipCtrl.h"
 #include "game/model/RoleData.h"
 #include "tests/journeys/fight/Fights.h"
 
@@ -77,6 +78,40 @@ TEST(FightView, NumbersReadByTheirKindAndGoBackToThePool) {
     EXPECT_FALSE(FindVisible("mainView/DamageText"));
 }
 
+// A volley of big numbers on one unit, as from a party at the end of the game, must not melt into one heap: no two may
+// cover more than a fifth of each other's width and height at once, when they have popped and while they drift.
+TEST(FightView, AVolleyOfNumbersOnOneUnitStaysReadable) {
+    Game game;
+    game.Start(EarlyPlayer);
+    AwaitFight();
+    Model().ResetAllTime();
+    const Ref<BaseRole> monster = Model().monsterList.at(0);
+    for (int hit = 0; hit < 6; ++hit) {
+        View().showDamageText->ShowText(
+            monster, hit % 3 ? DamageTextType::normalDamage : DamageTextType::criticalDamage, 123'456);
+        RunFrames(1);
+    }
+    for (const float wait : {0.25f, 0.2f}) {
+        RunSeconds(wait);
+        std::vector<Rect> boxes;
+        for (const Ref<Node>& number : AllVisible("mainView/DamageText/number")) {
+            const Vec2 half = number->Get<Label>()->PreferredSize() * (number->scale.x / 2);
+            boxes.push_back({number->CanvasPosition() - half, number->CanvasPosition() + half});
+        }
+        ASSERT_EQ(boxes.size(), 6u);
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const Vec2 overlap =
+                    Vec2{std::min(boxes[a].max.x, boxes[b].max.x) - std::max(boxes[a].min.x, boxes[b].min.x),
+                         std::min(boxes[a].max.y, boxes[b].max.y) - std::max(boxes[a].min.y, boxes[b].min.y)};
+                const Vec2 smaller{std::min(boxes[a].Size().x, boxes[b].Size().x),
+                                   std::min(boxes[a].Size().y, boxes[b].Size().y)};
+                EXPECT_FALSE(overlap.x > smaller.x / 5 && overlap.y > smaller.y / 5) << "numbers " << a << " and " << b;
+            }
+        }
+    }
+}
+
 TEST(FightView, ABarShowsTheShieldAndABossHasItsLevelInItsName) {
     Game game;
     game.Start(EarlyPlayer, At(1, 12));
@@ -118,6 +153,21 @@ TEST(FightView, TheLogKeepsTwentyLinesAndOnlyLootOpensDetails) {
     log.ShowFightLog(MyLogType::getEquip, loot);
     Tap("mainView/LogLine/tap");
     EXPECT_TRUE(FindVisible("ShowEquipPanel"));
+}
+
+// Some gem colours are nearly as dark as the log, so their lines are haloed; a line taken again for other news is not.
+TEST(FightView, AGemsLineIsHaloedUntilItsLineIsTakenAgain) {
+    Game game;
+    game.Start(MidPlayer, [](DataManager& data) { data.playerData.curSceneStartTween = 0; });
+    LogCtrl& log = *View().logCtrl;
+    GemData gem = EquipCtrl::Instance().allGems.begin()->second.at(0);
+    gem.hadCount = 2;
+    log.ShowFightLog(MyLogType::getGem, gem);
+    const Ref<Node> line = Visible("mainView/LogLine");
+    EXPECT_GT(line->Get<Label>()->outline, 0);
+    for (int exp = 0; exp < log.maxCount; ++exp) log.ShowFightLog(MyLogType::getExp, FightExpLog{false, exp});
+    EXPECT_EQ(TextOf(*line), "Experience gained: 19");
+    EXPECT_EQ(line->Get<Label>()->outline, 0);
 }
 
 }  // namespace
