@@ -99,5 +99,5 @@ HERO_SUITS = {
 }
 
 # In the order of the gem types: critical strike, hit, spell attack, haste, physical attack, hit points.
-GEM_STONES = ("Topaz", "Diamond", "Amethyst", "Sapphire", "Ruby", "Emerald")
+GEM_STONES = ("Topaz", "Sapphire", "Amethyst", "Emerald", "Diamond", "Ruby")
 GEM_CUTS = ("Rough", "Cut", "Royal")

@@ -7,14 +7,15 @@ from kit.palette import BLUE, GREEN, ORANGE, PURPLE, RED, Shades, mix
 from kit.svg import fill, polygon
 
 CLEAR = Shades("#ffffff", "#cdeaf7", "#86a9d6")
-# By gem type: the shades and the corners of the cut, clockwise.
+# By gem type, in the order of the colours that the fight log gives the types: the shades and the corners of the cut,
+# clockwise.
 STONES = (
     (ORANGE, [(-10, -46), (10, -46), (48, 24), (38, 40), (-38, 40), (-48, 24)]),
-    (CLEAR, [(-26, -36), (26, -36), (48, -10), (0, 48), (-48, -10)]),
-    (PURPLE, [(0, -50), (30, -20), (30, 20), (0, 50), (-30, 20), (-30, -20)]),
     (BLUE, [polar(45, 36 * index) for index in range(10)]),
-    (RED, [polar(48, 72 * index) for index in range(5)]),
+    (PURPLE, [(0, -50), (30, -20), (30, 20), (0, 50), (-30, 20), (-30, -20)]),
     (GREEN, [(-20, -44), (20, -44), (34, -30), (34, 30), (20, 44), (-20, 44), (-34, 30), (-34, -30)]),
+    (CLEAR, [(-26, -36), (26, -36), (48, -10), (0, 48), (-48, -10)]),
+    (RED, [polar(48, 72 * index) for index in range(5)]),
 )
 LUMP = [(-14, -34), (16, -38), (38, -6), (28, 30), (-6, 36), (-36, 20), (-32, -12)]
 
