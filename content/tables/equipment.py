@@ -125,11 +125,17 @@ def base_columns(item):
     }
 
 
+LEAST_WHOLE_EXTRA = 10
+
+
 def extra_columns(item):
     offered = dict(list(tuning.SLOT_EXTRAS[item.slot].items())[: tuning.EXTRAS_OFFERED.get(item.tier)])
 
     def extra(statistic, unit):
-        return amount(unit, item.tier, offered.get(statistic, 0) * item.power)
+        value = amount(unit, item.tier, offered.get(statistic, 0) * item.power)
+        # The weakest roll of an extra effect is a tenth of this, and whole numbers are cut: it must still give one.
+        whole = max(unit.values()) >= 1
+        return max(value, LEAST_WHOLE_EXTRA) if value and whole else value
 
     attack = extra("attack", tuning.TIER_ATTACK)
     return {

@@ -50,6 +50,21 @@ TEST(EquipmentContent, EveryPieceIsSound) {
     }
 }
 
+// Whole-number statistics are cut, so a small value in the table could roll an extra effect that gives nothing.
+TEST(EquipmentContent, EveryExtraEffectGivesSomethingAtItsWeakestRoll) {
+    for (const auto& [key, config] : Equips().allEquips_Name) {
+        std::vector<EquipEffectType> types;
+        for (const EquipEffect& pattern : config.extraEquipEffects) types.push_back(pattern.equipEffectType);
+        const std::vector weakest(types.size(), EffectRarity::C);
+        std::vector<EquipEffect> base;
+        std::vector<EquipEffect> extra;
+        Equips().GetRandomEquipEquipEffect(config, config.equipRarities.front(), base, extra, {}, types, weakest,
+                                           false);
+        for (const EquipEffect& effect : extra)
+            EXPECT_GT(effect.addCount, 0) << key << " " << ToIndex(effect.equipEffectType);
+    }
+}
+
 TEST(EquipmentContent, EveryTierFillsEverySlotAndArmsTheArcher) {
     for (int tier = 1; tier <= kTiers; ++tier) {
         const std::vector<const EquipConfig*>& configs = Equips().allEquips_Level.at(tier);
