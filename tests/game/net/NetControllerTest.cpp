@@ -7,8 +7,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "game/net/EntireManager.h"
+#include "tests/game/net/protocol/FramePeer.h"
 #include "tests/harness/Game.h"
-#include "tests/support/FramePeer.h"
 
 using test::Logged;
 using testing::ElementsAre;

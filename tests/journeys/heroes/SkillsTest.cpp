@@ -6,7 +6,7 @@
 #include "game/data/skills/SkillCtrl.h"
 #include "screens/hero/skills/AddSkillItem.h"
 #include "screens/hero/skills/AddSkillItem_Base.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 
 using namespace test;
 
