@@ -20,10 +20,6 @@ void Node::Destroy() {
     Stage::Instance().Doom(*this);
 }
 
-void Node::DestroyChildren() {
-    for (const auto& child : children) child->Destroy();
-}
-
 void Node::KeepAcrossScenes() {
     if (parent) SetParent(nullptr);
     scene.clear();
