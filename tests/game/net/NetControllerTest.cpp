@@ -79,7 +79,7 @@ protected:
 
 struct TimeListener : Tracked {
     void First(const AckWebTime& answer) { heard.push_back("first " + answer.curTime); }
-    void Second() { heard.push_back("second"); }
+    void Second() { heard.emplace_back("second"); }
 
     std::vector<std::string> heard;
 };
