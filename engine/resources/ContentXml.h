@@ -11,7 +11,7 @@
 // A parsed XML content file. Every fault is thrown as a ContentError with the file and line.
 class ContentXml {
 public:
-    explicit ContentXml(std::string path);
+    explicit ContentXml(std::string file);
 
     pugi::xml_node Root() const { return document.document_element(); }
     // "file:line"

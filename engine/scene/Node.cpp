@@ -20,10 +20,6 @@ void Node::Destroy() {
     Stage::Instance().Doom(*this);
 }
 
-void Node::DestroyChildren() {
-    for (const auto& child : children) child->Destroy();
-}
-
 void Node::KeepAcrossScenes() {
     if (parent) SetParent(nullptr);
     scene.clear();
@@ -76,7 +72,7 @@ Ref<Node> Node::Child(int index) const {
 std::vector<Ref<Node>> Node::Children() const {
     std::vector<Ref<Node>> all;
     all.reserve(children.size());
-    for (const auto& child : children) all.push_back(child.get());
+    for (const auto& child : children) all.emplace_back(child.get());
     return all;
 }
 

@@ -31,7 +31,6 @@ public:
     // The node and all below it go at the end of the frame. Until then they exist, but take no further frame steps.
     void Destroy();
     bool Doomed() const { return doomed; }
-    void DestroyChildren();
     // Makes it a root that outlives scene changes.
     void KeepAcrossScenes();
 

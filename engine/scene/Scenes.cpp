@@ -110,7 +110,7 @@ Ref<Node> FindActive(std::string_view name) {
 
 std::vector<Ref<Node>> Roots() {
     std::vector<Ref<Node>> all;
-    for (const auto& root : Stage::Instance().roots) all.push_back(root.get());
+    for (const auto& root : Stage::Instance().roots) all.emplace_back(root.get());
     return all;
 }
 

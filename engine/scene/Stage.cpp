@@ -48,12 +48,12 @@ void Stage::Propagate(Node& node, Components& affected) {
     if (active == node.activeInTree) return;
     node.activeInTree = active;
     for (const auto& child : node.children) Propagate(*child, affected);
-    for (const auto& component : node.components) affected.push_back(component.get());
+    for (const auto& component : node.components) affected.emplace_back(component.get());
 }
 
 void Stage::Collect(const Node& node, Components& all) {
     for (const auto& child : node.children) Collect(*child, all);
-    for (const auto& component : node.components) all.push_back(component.get());
+    for (const auto& component : node.components) all.emplace_back(component.get());
 }
 
 void Stage::Refresh(Node& node) {
@@ -83,15 +83,15 @@ void Stage::Refresh(Component& component) {
         Console::Guarded([&] { component.OnHide(); });
     } else if (!component.shown && wanted && !node.doomed) {
         component.shown = true;
-        if (!component.started) awaitingStart.push_back(&component);
-        if (component.wantsFrames && !std::exchange(component.inFrameList, true)) frameList.push_back(&component);
+        if (!component.started) awaitingStart.emplace_back(&component);
+        if (component.wantsFrames && !std::exchange(component.inFrameList, true)) frameList.emplace_back(&component);
         Console::Guarded([&] { component.OnShow(); });
     }
 }
 
 void Stage::Doom(Node& node) {
     if (std::find(doomed.begin(), doomed.end(), &node) != doomed.end()) return;
-    doomed.push_back(&node);
+    doomed.emplace_back(&node);
     RefreshDoom(node);
 }
 

@@ -54,7 +54,7 @@ const std::vector<Component*>& ActiveComponents(Node& top) {
 }  // namespace
 
 void Layout::OnChildrenChanged() {
-    if (!std::exchange(changed, true)) Changed().push_back(this);
+    if (!std::exchange(changed, true)) Changed().emplace_back(this);
 }
 
 void Layout::Rebuild(Node& node) {

@@ -9,10 +9,6 @@ std::optional<TextMap> dic;
 
 }  // namespace
 
-bool GlobalData::ContainsKey(std::string_view key) {
-    return Get(key).has_value();
-}
-
 std::optional<std::string> GlobalData::Get(std::string_view key) {
     if (!dic) Load();
     return dic.value().Get(key);

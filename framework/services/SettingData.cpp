@@ -18,10 +18,6 @@ TextMap& Settings() {
 
 }  // namespace
 
-bool SettingData::ContainsKey(std::string_view key) {
-    return Get(key).has_value();
-}
-
 std::optional<std::string> SettingData::Get(std::string_view key) {
     return Settings().Get(key);
 }

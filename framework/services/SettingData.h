@@ -6,18 +6,14 @@
 #include <type_traits>
 
 #include "engine/data/Numbers.h"
+#include "framework/services/TextMap.h"
 
 // The user's settings: texts by key, kept in SettingData.json and read at their first use. An empty key throws.
-class SettingData {
+class SettingData : public TypedTexts<SettingData> {
 public:
-    static bool ContainsKey(std::string_view key);
     static std::optional<std::string> Get(std::string_view key);
-    // T's default for an absent key. Throws std::invalid_argument for a text that does not convert.
-    template <class T>
-    static T Get(std::string_view key) {
-        const auto text = Get(key);
-        return text ? Numbers::Parse<T>(*text) : T{};
-    }
+    // The typed reading, which the Get above would hide.
+    using TypedTexts::Get;
 
     // Changes the value in memory only.
     template <class T>

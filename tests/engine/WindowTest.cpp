@@ -25,7 +25,7 @@ private:
         if (paused) frameAtPause = Clock::FrameCount();
         events.push_back(paused ? "pause" : "resume after " + std::to_string(Clock::FrameCount() - frameAtPause));
     }
-    void OnAppQuit() override { events.push_back("quit"); }
+    void OnAppQuit() override { events.emplace_back("quit"); }
 
     std::vector<std::string>& events;
     std::int64_t frameAtPause = 0;

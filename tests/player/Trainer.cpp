@@ -62,7 +62,7 @@ bool WorthStrengthening(const Slot& slot) {
     if (slot.Level() >= StaticData::equipMaxStrengthenLevel) return false;
     const int price = EquipCtrl::GetEquipStrengthenLevelCoin(slot.Level() + kAttemptsInARow / 2);
     const auto lesson = NextLesson();
-    return Save().coin >= price * kAttemptsInARow && !(lesson && lesson->coins < price * kAttemptsWorthASkill);
+    return Save().coin >= price * kAttemptsInARow && (!lesson || lesson->coins >= price * kAttemptsWorthASkill);
 }
 
 }  // namespace

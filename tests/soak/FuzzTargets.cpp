@@ -15,8 +15,8 @@
 #include "game/data/saves/SaveText.h"
 #include "sdk/TavikSDKConfig.h"
 #include "sdk/common/TavikCommon.h"
+#include "tests/game/net/protocol/FramePeer.h"
 #include "tests/harness/GameRun.h"
-#include "tests/support/FramePeer.h"
 
 namespace soak {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/data/Files.h"
 #include "engine/platform/Device.h"
 #include "standins/server/AccountStore.h"
-#include "tests/support/FramePeer.h"
+#include "tests/game/net/protocol/FramePeer.h"
 #include "tests/support/Test.h"
 
 using test::FramePeer;

@@ -111,7 +111,7 @@ std::vector<Ref<Node>> AllVisible(std::string_view path) {
     const std::vector<std::string> steps = SplitAt(path, '/');
     std::vector<Ref<Node>> found;
     for (const PlacedNode& placed : Placed()) {
-        if (Matches(*placed.node, steps) && Seen(placed)) found.push_back(placed.node);
+        if (Matches(*placed.node, steps) && Seen(placed)) found.emplace_back(placed.node);
     }
     return found;
 }

@@ -1,7 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/Application.h"
 #include "game/battle/unit/BaseRole.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 
 using namespace test;
 

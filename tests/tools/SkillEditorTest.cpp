@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/skills/SkillCtrl.h"
 #include "game/data/skills/SkillDocument.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 #include "tools/skilleditor/TestShowSkillPanel.h"
 #include "tools/skilleditor/TestSkillPanel.h"
 #include "tools/skilleditor/fields/AmountFields.h"

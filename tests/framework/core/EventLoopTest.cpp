@@ -54,10 +54,10 @@ TEST_F(EventLoopTest, ADeliveryKeepsItsHandlersButSkipsOwnersThatHaveGone) {
     loop.AddEvent<Note>(Owner::Forever(), [&] {
         doomed.reset();
         loop.RemoveEvent(removed);
-        loop.AddEvent<Note>(Owner::Forever(), [&] { trace.push_back("added"); });
+        loop.AddEvent<Note>(Owner::Forever(), [&] { trace.emplace_back("added"); });
     });
-    loop.AddEvent<Note>(doomed.get(), [&] { trace.push_back("doomed"); });
-    removed = loop.AddEvent<Note>(Owner::Forever(), [&] { trace.push_back("removed"); });
+    loop.AddEvent<Note>(doomed.get(), [&] { trace.emplace_back("doomed"); });
+    removed = loop.AddEvent<Note>(Owner::Forever(), [&] { trace.emplace_back("removed"); });
     loop.SendEvent(Note{});
     loop.SendEvent(Note{});
     EXPECT_THAT(trace, ElementsAre("removed", "added"));

@@ -83,7 +83,7 @@ TEST_F(NotifyControllerTest, QueuedCommandsFollowTheSentOneAndSurviveAFailure) {
         commands.PostCmd(std::make_shared<Command>(Noting("left over")));
         Command inner(Noting("inner"));
         commands.SendCmd(inner);
-        trace.push_back("queued");
+        trace.emplace_back("queued");
     }));
     test::RunFrames();
     EXPECT_THROW(Send(), std::runtime_error);

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(PanelTest, StackedPanelsCloseByMaskOrButtonAndGiveEachResultOnce) {
-    GameHooks::Instance().playMaskSound = [this](const char* sound) { trace.push_back(sound); };
+    GameHooks::Instance().playMaskSound = [this](const char* sound) { trace.emplace_back(sound); };
     Open("fade", ClickDisappear, "<UIShowHideWithFade/>");
     Open("fly", Block, "<UIShowHideWithFly/>");
     Open("scale", ClickDisappear, "<UIShowHideWithScale/>");

@@ -52,7 +52,7 @@ TEST_F(UINodeTest, WrappersPickUpTheirWidgets) {
     const auto button = root->Get<UIImageButton>("buy");
     EXPECT_EQ(button->srcText->text, "Buy");
     EXPECT_FALSE(button->srcIcon);
-    button->AddListener({root.Get(), [this] { trace.push_back("tap"); }});
+    button->AddListener({root.Get(), [this] { trace.emplace_back("tap"); }});
     test::Tap("buy");
     EXPECT_THAT(trace, ElementsAre("tap"));
 

@@ -73,7 +73,7 @@ TEST_F(WidgetTest, AGrayButtonGreysItsOwnAndItsChildrensImagesWhileItIsOff) {
         return all;
     };
     const auto button = node->Get<GrayButton>();
-    button->AddClickListener({button, [this] { trace.push_back("tap"); }});
+    button->AddClickListener({button, [this] { trace.emplace_back("tap"); }});
     test::TapAt({0, 0});
     EXPECT_THAT(greys(), ElementsAre(true, true, false));
     EXPECT_EQ(node->Get<Image>()->color, Color{});
@@ -127,7 +127,7 @@ TEST_F(WidgetTest, AToggleDecidesWhatATapDoes) {
     EXPECT_TRUE(onAfterTap());
     toggle->CanSwitchOff = true;
     EXPECT_FALSE(onAfterTap());
-    toggle->OnClickWhileIsOnEvent.Add(bar, [this](QuillonToggle&) { trace.push_back("again"); });
+    toggle->OnClickWhileIsOnEvent.Add(bar, [this](QuillonToggle&) { trace.emplace_back("again"); });
     EXPECT_TRUE(onAfterTap());
     EXPECT_TRUE(onAfterTap());
     EXPECT_THAT(trace, ElementsAre("on 0", "on 0", "again"));

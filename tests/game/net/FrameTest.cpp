@@ -5,7 +5,7 @@
 #include "game/net/protocol/Messages.h"
 #include "game/net/protocol/Packet.h"
 #include "game/net/protocol/UnusedMessages.h"
-#include "tests/support/FramePeer.h"
+#include "tests/game/net/protocol/FramePeer.h"
 #include "tests/support/Test.h"
 
 using test::RawFrame;

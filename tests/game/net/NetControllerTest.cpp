@@ -7,8 +7,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "game/net/EntireManager.h"
+#include "tests/game/net/protocol/FramePeer.h"
 #include "tests/harness/Game.h"
-#include "tests/support/FramePeer.h"
 
 using test::Logged;
 using testing::ElementsAre;
@@ -79,7 +79,7 @@ protected:
 
 struct TimeListener : Tracked {
     void First(const AckWebTime& answer) { heard.push_back("first " + answer.curTime); }
-    void Second() { heard.push_back("second"); }
+    void Second() { heard.emplace_back("second"); }
 
     std::vector<std::string> heard;
 };

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 #include "screens/hero/artifacts/ArtifactCtrl.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 
 using namespace test;
 

@@ -2,7 +2,7 @@
 #include "framework/core/GI.h"
 #include "screens/hero/anvil/RecastItem.h"
 #include "screens/hero/guide/GuideEvents.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 #include "tests/support/ChildProcess.h"
 
 using namespace test;

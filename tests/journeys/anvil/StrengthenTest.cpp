@@ -2,7 +2,7 @@
 #include "engine/ui/Button.h"
 #include "screens/hero/anvil/IntensifyTip.h"
 #include "screens/hero/anvil/StrengthenItem.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 
 using namespace test;
 using testing::ElementsAre;

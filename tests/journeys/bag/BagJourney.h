@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 
 namespace test {
 

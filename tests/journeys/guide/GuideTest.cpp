@@ -15,8 +15,8 @@
 #include "screens/main/maps/SelectMapPanel.h"
 #include "tests/harness/Dialogs.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/Gear.h"
 #include "tests/harness/Guide.h"
-#include "tests/journeys/Gear.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Screen.h"
 

@@ -1,5 +1,5 @@
 #include "engine/ui/Skeleton.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 
 using namespace test;
 

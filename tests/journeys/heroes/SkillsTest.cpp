@@ -9,7 +9,7 @@
 #include "screens/hero/skills/AddSkillItem.h"
 #include "screens/hero/skills/AddSkillItem_Base.h"
 #include "screens/hero/skills/AddSkillPanel.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 
 using namespace test;
 

@@ -3,7 +3,7 @@
 #include "framework/core/GI.h"
 #include "framework/ui/UIManager.h"
 #include "game/data/roles/RoleConfigCtrl.h"
-#include "tests/journeys/heroes/HeroPage.h"
+#include "tests/harness/HeroPage.h"
 
 using namespace test;
 

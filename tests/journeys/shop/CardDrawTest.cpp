@@ -6,7 +6,7 @@
 #include "game/model/ModelAccess.h"
 #include "screens/main/shop/DrawCardValue.h"
 #include "screens/main/shop/ShopStock.h"
-#include "tests/journeys/Gear.h"
+#include "tests/harness/Gear.h"
 #include "tests/journeys/shop/Shopping.h"
 
 using namespace test;

@@ -10,9 +10,9 @@
 #include "game/model/RoleData.h"
 #include "tests/harness/Dialogs.h"
 #include "tests/harness/Game.h"
-#include "tests/journeys/Gear.h"
+#include "tests/harness/Gear.h"
 
-// What the journeys on the hero page share: those of the heroes, of the bag and of the anvil.
+// What the tests of the hero page share: the journeys of the heroes, of the bag and of the anvil, and the tools.
 namespace test {
 
 inline void OpenHeroPage() {
