@@ -31,10 +31,10 @@ bool IsBigBoss(const RoleData& unit) {
 }
 
 // A volley can bring a dozen numbers to one unit within a blink, so each new one looks at a few spots and takes the
-// first free one, or the one where it covers least of the numbers still in the air. While the near spots are taken it
-// looks further out, up to the reach times the radius.
+// first free one, or the one where it covers least of the numbers still in the air. It looks near the unit first, and
+// while those spots are taken further out, up to its whole range.
 constexpr int kSpotsTried = 32;
-constexpr float kFurthestReach = 2.2f;
+constexpr float kNearestReach = 0.45f;
 
 struct Box {
     Vec2 centre;
@@ -104,13 +104,14 @@ Vec2 ShowDamageText::LeastCrowdedSpot(const Ref<Node>& text, float radius, float
         others.push_back(LabelBox(*other, flight->second.end, flight->second.scale));
     }
     const Vec2 origin = text->LocalPosition();
+    const Box here = LabelBox(*text, origin, popScale);
     Vec2 best = origin;
     float leastCovered = std::numeric_limits<float>::max();
     for (int i = 0; i < kSpotsTried && leastCovered > 0; ++i) {
-        const float reach = radius * (1 + (kFurthestReach - 1) * static_cast<float>(i) / kSpotsTried);
-        const Vec2 spot =
-            origin + Vec2{Random::Cosmetic().Range(-reach, reach), Random::Cosmetic().Range(-reach, reach)};
-        const Box box = LabelBox(*text, spot, popScale);
+        const float reach = radius * (kNearestReach + (1 - kNearestReach) * static_cast<float>(i) / kSpotsTried);
+        const Vec2 offset{Random::Cosmetic().Range(-reach, reach), Random::Cosmetic().Range(-reach, reach)};
+        const Vec2 spot = origin + offset;
+        const Box box{here.centre + offset, here.half};
         float covered = 0;
         for (const Box& other : others) covered += Covered(box, other);
         if (covered < leastCovered) {
