@@ -126,6 +126,7 @@ void DataManager::FillInPlayerData() {
     playerData.artifactSaveEquips.FillIn();
     playerData.onlineLoad.FillIn(Zeros(SaveRules::kOnlineMarks));
     playerData.gemDatas.FillIn();
+    NameGemsAfterTheTable();
     playerData.hadNewRoleTween.FillIn(OnlyFirstSet(StaticData::maxRoleCount));
     for (int skillId = 1; skillId <= SaveRules::kHeroSkills; ++skillId) playerData.skillDebris.try_emplace(skillId, 0);
     playerData.signDates.FillIn();
@@ -133,6 +134,19 @@ void DataManager::FillInPlayerData() {
     playerData.roleCloaks.FillIn(Zeros(StaticData::maxRoleCount));
     playerData.roleArtifactexp.FillIn(Zeros(StaticData::maxRoleCount));
     playerData.roleArtifactLevel.FillIn(Zeros(StaticData::maxRoleCount));
+}
+
+// A gem is saved with its name, and the table may have renamed it since.
+void DataManager::NameGemsAfterTheTable() {
+    const auto& table = EquipCtrl::Instance().allGems;
+    for (GemData& gem : playerData.gemDatas) {
+        const auto ofType = table.find(gem.gemType);
+        if (ofType == table.end()) continue;
+        const auto row = std::ranges::find(ofType->second, gem.gemLevel, &GemData::gemLevel);
+        if (row == ofType->second.end()) continue;
+        gem.gemName = row->gemName;
+        gem.spriteName = row->spriteName;
+    }
 }
 
 void DataManager::FillInLocalData() {

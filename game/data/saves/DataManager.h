@@ -66,6 +66,7 @@ public:
 
 private:
     void FillInPlayerData();
+    void NameGemsAfterTheTable();
     void FillInLocalData();
     void MatchFormationToOwnedHeroes();
     void ResetDay(DateTime curTime);

@@ -97,6 +97,20 @@ TEST(SaveFiles, WhatHasLeftTheTablesIsDropped) {
     EXPECT_THAT(soldier.curSkillDic, ElementsAre(Pair(1, 3), Pair(2, 0)));
 }
 
+TEST(SaveFiles, GemsTakeTheirNamesFromTheTable) {
+    Store(
+        kPlayer,
+        R"({"gemDatas":[{"gemType":3,"gemLevel":2,"hadCount":4,"gemName":"Cut Sapphire","spriteName":"Cut Sapphire"},)"
+        R"({"gemType":1,"gemLevel":9,"hadCount":1,"gemName":"Odd Stone","spriteName":"Odd Stone"}]})");
+    const DataManager data;
+    const GemData& row = EquipCtrl::Instance().allGems.at(GemType::Haste).at(1);
+    ASSERT_THAT(data.playerData.gemDatas, SizeIs(2));
+    EXPECT_EQ(data.playerData.gemDatas[0].gemName, row.gemName);
+    EXPECT_EQ(data.playerData.gemDatas[0].spriteName, row.spriteName);
+    EXPECT_EQ(data.playerData.gemDatas[0].hadCount, 4);
+    EXPECT_EQ(data.playerData.gemDatas[1].gemName, "Odd Stone") << "a level that the table lacks keeps its name";
+}
+
 TEST(SaveFiles, TheFormationHoldsExactlyTheOwnedHeroes) {
     Store(kPlayer, R"({"hadNewRoleTween":[1,1,0,1,0]})");
     for (const char* rows : {"", R"("roleTypes2":[0,1],"roleTypes1":[2,3])", R"("roleTypes2":[0],"roleTypes1":[3])",
