@@ -54,6 +54,8 @@ void HeartBeat::SetConnectState(ELineState state) {
 }
 
 void HeartBeat::AfterReconnected() {
+    // The beat counts from 0 again, so the save that it was about to make is made now, or a crash could lose more.
+    SaveWithoutServer();
     heartTimer.Start(true);
     heartTimeOutTimer.Stop();
 }

@@ -106,6 +106,22 @@ TEST(ServerLink, ProgressIsSavedAlsoWhileTheServerIsAway) {
     EXPECT_EQ(SavedPlayer().hadCardCount, 77);
 }
 
+// A reconnect starts the beat's count again, which must not leave more than a beat between two saves.
+TEST(ServerLink, AReconnectKeepsTheSavesABeatApart) {
+    test::Game game;
+    game.CrashedLife([&] {
+        game.Start(test::MidPlayer);
+        test::RunSeconds(31);
+        game.StopServer();
+        test::RunSeconds(24);
+        game.Player().hadCardCount = 77;
+        game.StartServer();
+        ASSERT_TRUE(test::RunUntil([] { return !test::FindVisible("NoWebPanel"); }, 6));
+        test::RunSeconds(25);
+    });
+    EXPECT_EQ(SavedPlayer().hadCardCount, 77);
+}
+
 TEST(ServerLink, DiamondsWonJustBeforeQuittingAreKeptButForgedOnesAreNot) {
     test::Game game;
     game.EarlierLife([&] {
