@@ -5,6 +5,7 @@
 #include "engine/data/Files.h"
 #include "engine/platform/Application.h"
 #include "game/data/equipment/EquipCtrl.h"
+#include "game/data/saves/DataManager.h"
 #include "game/data/saves/SaveText.h"
 #include "game/net/EntireManager.h"
 #include "tests/harness/Game.h"
@@ -120,6 +121,19 @@ TEST(ServerLink, AReconnectKeepsTheSavesABeatApart) {
         test::RunSeconds(25);
     });
     EXPECT_EQ(SavedPlayer().hadCardCount, 77);
+}
+
+// Otherwise a device that then won many diamonds would be found too far ahead, and go back to an older copy.
+TEST(ServerLink, WhatOnlyTheDeviceKeptReachesTheServerAtTheNextStart) {
+    test::Game game;
+    game.CrashedLife([&] {
+        game.Start(test::MidPlayer);
+        game.Player().hadCardCount = 77;
+        DataManager::Instance().Save();
+    });
+    game.Start();
+    test::RunFrames(5);
+    EXPECT_EQ(SaveText::ReadPlayerData(game.ServerCopy()).hadCardCount, 77);
 }
 
 TEST(ServerLink, DiamondsWonJustBeforeQuittingAreKeptButForgedOnesAreNot) {

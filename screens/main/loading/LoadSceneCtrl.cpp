@@ -76,6 +76,9 @@ void LoadSceneCtrl::OnAckGetPlayerData(const AckLogin& login) {
         if (EntireManager::Instance().IsFirstLogin) model.SendPlayerData();
     } else if (firstAnswer) {
         DataManager::Instance().GetWebData(login.connet);
+        // The server learns at once what the last run kept only on the device, or the next start could find the device
+        // too far ahead to be believed, and go back further than a heartbeat.
+        model.SendPlayerData();
     }
     Net().SendReqGetWebTime();
 }
