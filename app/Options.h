@@ -11,7 +11,6 @@ class CommandLine;
 // How the game is to be started.
 struct Options {
     static constexpr const char* kFirstScene = "LoadScene";
-    static constexpr const char* kGameScene = "GameScene";
 
     // Lets the command line set the members.
     void Declare(CommandLine& commandLine);

@@ -12,6 +12,7 @@
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/InstallGameHooks.h"
+#include "game/data/SceneNames.h"
 #include "game/net/NetModule.h"
 #include "standins/SdkStandIns.h"
 
@@ -39,8 +40,8 @@ void CheckContent() {
 void Assemble(const Options& options) {
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene named " + options.scene);
     // The game scene needs the login and the save that only the loading scene brings.
-    if (options.scene == Options::kGameScene) {
-        throw std::runtime_error(std::string(Options::kGameScene) + " is reached through " + Options::kFirstScene +
+    if (options.scene == SceneNames::kGameScene) {
+        throw std::runtime_error(std::string(SceneNames::kGameScene) + " is reached through " + Options::kFirstScene +
                                  ": start without --scene");
     }
     // Their first calls read the files, and so find a mistake in them.
