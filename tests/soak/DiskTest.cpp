@@ -49,7 +49,8 @@ protected:
         return test::Game::SavedText(DataManager::playerDataKey) + test::Game::SavedText(DataManager::localDataKey);
     }
 
-    void PlayThrough(void (*setTrouble)(bool), const std::string& reason) {
+    // Each trouble has its own shot, as the tests run side by side.
+    void PlayThrough(void (*setTrouble)(bool), const std::string& reason, const std::string& shot) {
         test::ExpectError("cannot write " + game.SavePath(DataManager::playerDataKey) + ": " + reason);
         game.Start();
         const std::string before = Saved();
@@ -64,7 +65,7 @@ protected:
         EXPECT_FALSE(fs::exists(game.SavePath(DataManager::playerDataKey) + ".tmp"));
 
         setTrouble(false);
-        game.Shot("could-not-save");
+        game.Shot(shot);
         test::RunSeconds(HeartBeat::BeatInterval + 1);
         EXPECT_THAT(Saved(), HasSubstr(R"("tickets":8)"));
         EXPECT_THAT(game.ServerCopy(), HasSubstr(R"("tickets":8)"));
@@ -82,12 +83,12 @@ protected:
 TEST_F(Disk, ThatFillsUpIsReportedKeepsTheOldSaveAndIsUsedAgainOnceThereIsRoom) {
     test::InChildProcess([&] {
         test::ExpectError("accounts.db");
-        PlayThrough(SetDiskFull, "File too large");
+        PlayThrough(SetDiskFull, "File too large", "could-not-save-disk-full");
     });
 }
 
 TEST_F(Disk, ThatTurnsReadOnlyIsReportedKeepsTheOldSaveAndIsUsedAgainOnceItIsWritable) {
-    test::InChildProcess([&] { PlayThrough(SetSavesReadOnly, "Permission denied"); });
+    test::InChildProcess([&] { PlayThrough(SetSavesReadOnly, "Permission denied", "could-not-save-read-only"); });
 }
 
 TEST_F(Disk, ThatIsFullAtTheStartIsRefusedByName) {
