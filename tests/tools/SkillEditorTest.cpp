@@ -207,10 +207,14 @@ TEST_F(SkillEditor, AValueThatIsNotOfferedBecomesTheNearestEntry) {
 
 TEST_F(SkillEditor, GenerateRefusesWhatTheGameCouldNotStartWith) {
     OpenWith({Hits({1}), Buff({BuffType::frozen})});
+    // The refusal is logged, and shown where the developer looks.
     const auto expectRefusal = [](const std::string& error) {
         ExpectError(error);
         Tap("genSkillBtn");
         EXPECT_FALSE(FindVisible("TestShowSkillPanel")) << error;
+        std::vector<std::string> shown;
+        for (const auto& alert : AllVisible("AlertCanvas/KZ_Alert/info")) shown.push_back(TextOf(*alert));
+        EXPECT_THAT(shown, testing::Contains(testing::HasSubstr(error)));
     };
     const struct {
         Ref<InputField> field;

@@ -6,6 +6,7 @@
 #include "engine/scene/Registration.h"
 #include "framework/core/GI.h"
 #include "framework/services/ConfigReader.h"
+#include "framework/ui/AlertManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/data/skills/SkillCtrl.h"
 #include "game/data/skills/SkillDocument.h"
@@ -106,8 +107,14 @@ void TestSkillPanel::ClickShowSmallBtn() {
 
 void TestSkillPanel::ClickShowGenSkillBtn() {
     std::vector<BaseSkill_Save> table;
-    for (const auto& row : skills) table.push_back(SkillCtrl::Clone(row->GetSkill()));
-    RequirePlayable(table);
+    try {
+        for (const auto& row : skills) table.push_back(SkillCtrl::Clone(row->GetSkill()));
+        RequirePlayable(table);
+    } catch (const std::exception& refusal) {
+        // A refusal in the log alone leaves a button that seems to do nothing.
+        GI::AlertMgr().Show(refusal.what());
+        throw;
+    }
     GI::UIMgr().Create("Prefabs/Panel/TestShowSkillPanel", table, PanelMaskMode::Block,
                        {this, &TestSkillPanel::OnPreviewClosed});
 }

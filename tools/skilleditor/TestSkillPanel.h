@@ -20,7 +20,8 @@ public:
     void ClickLessBtn();
     void ClickShowBigBtn();
     void ClickShowSmallBtn();
-    // Opens the preview. Throws for an input that is not a number, and for a table that the game could not start with.
+    // Opens the preview. Throws for an input that is not a number, and for a table that the game could not start with;
+    // the reason shows in an alert as well.
     void ClickShowGenSkillBtn();
     void ClickCloseBtn() { Close(); }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/core/GI.h"
 #include "framework/ui/UIManager.h"
 #include "game/data/GameEvents.h"
@@ -80,7 +81,11 @@ bool BagEquipItem::OutscoresWorn(RoleType hero) const {
 
 void BagEquipItem::UpdateUnlock() {
     const bool wasUnlocked = std::exchange(isUnlock, index < GameModel::Instance().GetMaxBagCount());
-    if (isUnlock && !wasUnlocked) BreakLock();
+    if (isUnlock && !wasUnlocked) {
+        BreakLock();
+        // A bought row may lie outside the grid's window, where its opening would go unseen.
+        if (const auto list = GetNode()->FindInParents<ScrollView>()) list->Reveal(*GetNode());
+    }
     ShowLock();
 }
 

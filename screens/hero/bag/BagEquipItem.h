@@ -17,7 +17,7 @@ public:
     void ShowCurSelect(int highlighted);
     bool HadEquip() const { return equipData != nullptr; }
     void ClickClickBtn();
-    // Follows the bag's capacity, and breaks the lock when the slot was just bought.
+    // Follows the bag's capacity, and breaks the lock in sight when the slot was just bought.
     void UpdateUnlock();
 
     void CheckEquipScore();

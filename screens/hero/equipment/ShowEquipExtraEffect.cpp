@@ -9,7 +9,7 @@
 #include "screens/hero/equipment/CardLayout.h"
 #include "screens/hero/equipment/EquipDisplay.h"
 
-REGISTER_COMPONENT(ShowEquipExtraEffect, Component, appraiseText, effectText, differenceImages)
+REGISTER_COMPONENT(ShowEquipExtraEffect, Component, appraiseText, effectText, differenceImages, evenGround)
 
 namespace {
 
@@ -34,6 +34,7 @@ void ShowEquipExtraEffect::SetData(const EquipEffect& effect) {
                               EquipDisplay::ExtraEffectValue(effect));
     EquipDisplay::SetInk(*effectText, kBetter);
     CardLayout::ShowDifference(*differenceImages, 0);
+    evenGround->SetActive(false);
 }
 
 void ShowEquipExtraEffect::SetData(const ComparedEffect& pair) {
@@ -46,4 +47,5 @@ void ShowEquipExtraEffect::SetData(const ComparedEffect& pair) {
     const float lead = Lead(pair);
     EquipDisplay::SetInk(*effectText, lead > 0 ? kBetter : lead < 0 ? kWorse : kEqual);
     CardLayout::ShowDifference(*differenceImages, lead);
+    evenGround->SetActive(lead == 0);
 }

@@ -21,4 +21,6 @@ public:
     Ref<Label> effectText;
     // Child 0 is the mark for better and child 1 for worse.
     Ref<Node> differenceImages;
+    // A dark inlay under the text of an unchanged value, whose cream would vanish on the light row.
+    Ref<Node> evenGround;
 };

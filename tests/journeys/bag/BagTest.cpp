@@ -1,3 +1,4 @@
+#include "engine/ui/ScrollView.h"
 #include "framework/core/BaseComponent.h"
 #include "framework/core/GI.h"
 #include "framework/ui/UIManager.h"
@@ -59,6 +60,29 @@ TEST_F(BagJourney, FiveRowsAreSoldAtRisingPrices) {
 
     GI::UIMgr().Create("Prefabs/Panel/GetBagCountPanel");
     EXPECT_EQ(TextOf("GetBagCountPanel/getBtn"), "Max");
+}
+
+TEST_F(BagJourney, ABoughtRowScrollsIntoViewAsItUnlocks) {
+    Open(MidPlayer, [](DataManager& data) { data.playerData.diamond = 100 + 250; });
+    const auto list = Visible("equipList")->Get<ScrollView>();
+    // From the top the first locked row is cut by the window's foot; from the foot the second lies above it.
+    const struct {
+        float scrolledTo;
+        const char* tapped;
+        int firstNew;
+    } purchases[] = {{1, "slot18", 18}, {0, "slot47", 24}};
+    for (const auto& [scrolledTo, tapped, firstNew] : purchases) {
+        SCOPED_TRACE(tapped);
+        list->SetVerticalPosition(scrolledTo);
+        TapAndSettle(tapped);
+        Tap("GetBagCountPanel/getBtn");  // a few frames: the locks are still bursting
+        const Rect window = list->GetNode()->CanvasBounds();
+        for (int slot = firstNew; slot < firstNew + 6; ++slot) {
+            const Rect shown = Visible("slot" + std::to_string(slot))->CanvasBounds();
+            EXPECT_EQ(window.Intersection(shown), shown) << "slot " << slot;
+        }
+        RunSeconds(1);
+    }
 }
 
 TEST_F(BagJourney, ARowIsRefusedForOneDiamondTooFew) {

@@ -60,11 +60,12 @@ TEST_F(EquipmentCard, AComparisonListsTheWornEffectsFirstAndMarksEachChange) {
         unsigned color;
         bool better;
         bool worse;
-    } lines[] = {{"extra0", "(B) Dodge 2.000%", 0x118357, true, false},
-                 {"extra1", "Haste 0", 0xdf3a09, false, true},
-                 {"extra2", "(C) Hp 40", 0xffe7c6, false, false},
-                 {"extra3", "(A) Physical Resistance 2.000%", 0xdf3a09, false, true},
-                 {"extra4", "(S) Hit Rate 12", 0x118357, true, false}};
+        bool darkGround;  // the cream of an unchanged value needs it
+    } lines[] = {{"extra0", "(B) Dodge 2.000%", 0x118357, true, false, false},
+                 {"extra1", "Haste 0", 0xdf3a09, false, true, false},
+                 {"extra2", "(C) Hp 40", 0xffe7c6, false, false, true},
+                 {"extra3", "(A) Physical Resistance 2.000%", 0xdf3a09, false, true, false},
+                 {"extra4", "(S) Hit Rate 12", 0x118357, true, false, false}};
     for (const auto& line : lines) {
         const std::string row = std::string("bagEquip/") + line.row;
         SCOPED_TRACE(row);
@@ -72,6 +73,7 @@ TEST_F(EquipmentCard, AComparisonListsTheWornEffectsFirstAndMarksEachChange) {
         EXPECT_EQ(Visible(row + "/effectText")->Get<Label>()->color, Color::Rgb(line.color));
         EXPECT_EQ(FindVisible(row + "/better") != nullptr, line.better);
         EXPECT_EQ(FindVisible(row + "/worse") != nullptr, line.worse);
+        EXPECT_EQ(FindVisible(row + "/evenGround") != nullptr, line.darkGround);
     }
     EXPECT_FALSE(FindVisible("bagEquip/extra5"));
 }

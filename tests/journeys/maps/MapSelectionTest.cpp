@@ -116,6 +116,14 @@ TEST_F(MapSelection, ADropNamesItsTypeUntilTheNextPress) {
     EXPECT_THAT(TextOf("showEquip"), testing::MatchesRegex("[A-Za-z]+ (Item|Suit)"));
     EXPECT_LT((Visible("showEquip")->CanvasPosition() - Visible("row[1]/MapEquipItem[2]")->CanvasPosition()).Length(),
               1);
+    // Beside the icon, on any line of the drops, so that it hides neither the map's name nor its score.
+    for (const char* icon : {"row[0]/MapEquipItem[0]", "row[0]/MapEquipItem[5]", "row[0]/MapEquipItem[8]"}) {
+        Tap(icon);
+        const Rect bubble = Visible("showEquip")->CanvasBounds();
+        for (const char* text : {"row[0]/badge", "row[0]/levelNameText", "row[0]/scoreText"}) {
+            EXPECT_TRUE(bubble.Intersection(Visible(text)->CanvasBounds()).Empty()) << icon << " hides " << text;
+        }
+    }
     Tap("smallBtn");
     EXPECT_FALSE(FindVisible("showEquip"));
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "engine/ui/Image.h"
 #include "framework/core/GI.h"
 #include "framework/ui/UIManager.h"
@@ -114,6 +116,22 @@ TEST_F(SignIn, AWeekPaysSevenRewardsAndThreeChestsAndTheEighthDayStartsTheNext) 
     EXPECT_EQ(game.Records("signin").front(), "allSign_1|signReward_coin*50000|curLevel_2-1|coin_250000|diamond_2000|");
     EXPECT_EQ(Game::Player().signDates.size(), 1u);
     EXPECT_THAT(Game::Player().hadSignReward2StatuList, ElementsAre(0, 0, 0));
+}
+
+TEST_F(SignIn, TheLastDaysSparklePassesUnderItsTexts) {
+    Start();
+    Tap("signBtn");
+    RunSeconds(2);
+    std::vector<std::string> drawn;  // the paths of the card's nodes, in drawing order
+    std::istringstream screen(DescribeScreen());
+    for (std::string line; std::getline(screen, line);) {
+        if (line.find("/day7/") != std::string::npos) drawn.push_back(line.substr(0, line.find(' ')));
+    }
+    const auto star = [](const std::string& path) { return path.find("/Star") != std::string::npos; };
+    const auto firstText = std::ranges::find_if(
+        drawn, [](const std::string& path) { return path.ends_with("/dayText") || path.ends_with("/numText"); });
+    EXPECT_TRUE(std::any_of(drawn.begin(), firstText, star)) << "a sparkle shines on the icon";
+    EXPECT_TRUE(std::none_of(firstText, drawn.end(), star)) << "and none on the texts";
 }
 
 TEST_F(SignIn, TwoPanelsPayADayAndAChestOnce) {
