@@ -12,5 +12,7 @@ double FramesPerSecond(int width);
 double FirstFrameMilliseconds(int width);
 double PeakMemoryMegabytes(int width);
 double MinimisedCpuPercent(int width);
+double VisibleCpuPercent(int width);
+double StillCpuPercent(int width);
 
 }  // namespace bench

@@ -46,6 +46,16 @@ double PeakResidentMegabytes() {
     return StatusMegabytes("VmHWM:");
 }
 
+CpuShare::CpuShare() : wallAtStart(WallSeconds()), cpuAtStart(ProcessCpuSeconds()) {}
+
+double CpuShare::Seconds() const {
+    return WallSeconds() - wallAtStart;
+}
+
+double CpuShare::Percent() const {
+    return (ProcessCpuSeconds() - cpuAtStart) / Seconds() * 100;
+}
+
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1);

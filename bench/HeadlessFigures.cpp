@@ -50,6 +50,8 @@ double FrameCpuMilliseconds(int width) {
         const double start = ThreadCpuSeconds();
         test::RunFrames();
         DrawCanvases(list);
+        // What a frame does with its list before rasterising it, such as finding what changed since the last one,
+        // would be counted here.
         seconds.push_back(ThreadCpuSeconds() - start);
         // Not counted, but it leaves the processor's caches as cold as a real frame finds them.
         renderer.Draw(list, picture.View());

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kDefaultWidth = 540;
+// The picture of a large display, whatever the width asked for.
+constexpr int kWideWidth = 1080;
 
 struct Figure {
     const char* name;
@@ -27,10 +29,13 @@ constexpr Figure kFigures[] = {
     {"speedup", [](int) { return bench::Speedup(); }},
     {"frame_cpu_ms", bench::FrameCpuMilliseconds},
     {"fps", bench::FramesPerSecond},
+    {"fps_1080", [](int) { return bench::FramesPerSecond(kWideWidth); }},
     {"first_frame_ms", bench::FirstFrameMilliseconds},
     {"rss_mb", bench::PeakMemoryMegabytes},
     {"rss_growth_mb", [](int) { return bench::MemoryGrowthMegabytes(); }},
     {"minimised_cpu_percent", bench::MinimisedCpuPercent},
+    {"visible_cpu_percent", bench::VisibleCpuPercent},
+    {"still_cpu_percent", bench::StillCpuPercent},
 };
 
 const Figure* FigureNamed(const std::string& name) {

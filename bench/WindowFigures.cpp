@@ -28,6 +28,9 @@ namespace {
 
 constexpr double kFightSeconds = 20;
 constexpr double kMinimisedSeconds = 20;
+constexpr double kShownSeconds = 20;
+constexpr double kSettleSeconds = 5;
+constexpr double kLongestSettleSeconds = 60;
 constexpr double kSecondsPerTap = 0.8;
 constexpr int kStarts = 5;
 constexpr double kLongestStartSeconds = 30;
@@ -115,6 +118,29 @@ double SecondsToFirstFrame(int width) {
     return seconds;
 }
 
+// The share of a core that all threads use over 20 s of frames at the cap, with `page` in view. After each
+// frame the idle player has a look, then `ready` is asked until it says that the screen is set for measuring.
+double ShownCpuPercent(int width, const std::string& page, const std::function<bool()>& ready) {
+    const test::VirtualDisplay display(ScreenFor(width));
+    FightWatch watch;
+    std::optional<double> readyBy;
+    std::optional<CpuShare> share;
+    return PlayUntil({.width = width}, [&]() -> std::optional<double> {
+        watch.Attend();
+        if (!share) {
+            if (!readyBy) readyBy = Clock::RealTime() + kLongestSettleSeconds;
+            if (Clock::RealTime() > *readyBy) throw std::runtime_error(page + " did not settle");
+            if (ready()) share.emplace();
+            return std::nullopt;
+        }
+        if (share->Seconds() < kShownSeconds) return std::nullopt;
+        const double percent = share->Percent();
+        // Looking costs time too, so it looks only at the end.
+        if (!test::FindVisible(page)) throw std::runtime_error(page + " went out of view");
+        return percent;
+    });
+}
+
 }  // namespace
 
 double FramesPerSecond(int width) {
@@ -157,16 +183,37 @@ double MinimisedCpuPercent(int width) {
     const test::VirtualDisplay display(ScreenFor(width));
     const std::string minimise = fmt::format(
         "xdotool search --name '^Brasklet$' sleep 5 windowunmap --sync %1 sleep {} windowmap %1 &", kMinimisedSeconds);
-    std::optional<double> lastFrame;
-    double cpuAtLastFrame = 0;
+    std::optional<CpuShare> sinceLastFrame;
     return PlayUntil({.width = width}, [&]() -> std::optional<double> {
         // NOLINTNEXTLINE(bugprone-command-processor): the command is fixed, and must go on in the background.
-        if (!lastFrame && std::system(minimise.c_str()) != 0) throw std::runtime_error("cannot start xdotool");
-        const double now = WallSeconds();
-        const double gap = now - std::exchange(lastFrame, now).value_or(now);
-        const double cpu = ProcessCpuSeconds();
-        const double used = cpu - std::exchange(cpuAtLastFrame, cpu);
-        return gap < kMinimisedSeconds / 2 ? std::nullopt : std::optional(used / gap * 100);
+        if (!sinceLastFrame && std::system(minimise.c_str()) != 0) throw std::runtime_error("cannot start xdotool");
+        if (sinceLastFrame && sinceLastFrame->Seconds() >= kMinimisedSeconds / 2) return sinceLastFrame->Percent();
+        sinceLastFrame.emplace();
+        return std::nullopt;
+    });
+}
+
+double VisibleCpuPercent(int width) {
+    std::optional<double> due;
+    return ShownCpuPercent(width, "FightPage", [&] {
+        if (!due) due = Clock::RealTime() + kSettleSeconds;
+        return Clock::RealTime() >= *due;
+    });
+}
+
+// The page opens once nothing is in front of its button, and is measured once it has slid in and come to rest.
+double StillCpuPercent(int width) {
+    std::optional<double> due;
+    return ShownCpuPercent(width, "HeroPage", [&] {
+        const double now = Clock::RealTime();
+        if (!due) due = now + kSettleSeconds;
+        if (now < *due) return false;
+        if (test::FindVisible("HeroPage")) return true;
+        if (const Ref<Node> hero = test::FindVisible("heroBtn"); hero && test::CanTap(hero)) {
+            test::Tap(hero);
+            due = Clock::RealTime() + kSettleSeconds;
+        }
+        return false;
     });
 }
 
