@@ -23,9 +23,9 @@ const Color yellowText = Color::Parse("#fdd835").value();
 const Color greenText = Color::Parse("#0a8f08").value();
 constexpr int kLinesMadeInAdvance = 5;
 // The green of an item's line, and some gem colours, are nearly as dark as the log itself, so the lines that name an
-// item are haloed in the colour of parchment. Equipment names come in the light rarity colours, which so light a halo
-// would swell into blots, so a loot line has parchment in shade. Both are opaque: where a see-through halo overlaps
-// itself, under an underline, it shows dashes.
+// item are haloed in the colour of parchment. An equipment's name comes in a light rarity colour, which a halo as light
+// would swell into a blot, so a loot line's halo is parchment in shade. Both are opaque: where a see-through halo
+// overlaps itself, under an underline, it shows dashes.
 constexpr Color kGemHalo = Color::Rgb(0xfff6dd);
 constexpr Color kLootHalo = Color::Rgb(0xb5b09f);
 constexpr float kHaloWidth = 2;
