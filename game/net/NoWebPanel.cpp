@@ -3,17 +3,17 @@
 #include "engine/scene/Registration.h"
 #include "engine/ui/Label.h"
 
-REGISTER_COMPONENT(NoWebPanel, UIPanelComponent, saveText, webText)
+REGISTER_COMPONENT(NoWebPanel, UIPanelComponent, body, saveText, webText)
 
 namespace {
 
-constexpr Vec2 kBelowSaveText{0, 372};
-constexpr Vec2 kAlone{0, 432};
+// With webText alone, as low as it stands beneath saveText: in the loading scene the tips lie just above.
+constexpr float kAloneHeight = 96;
 
 }  // namespace
 
 void NoWebPanel::Init(const std::any& param) {
     isNotLoadScene = std::any_cast<bool>(param);
     saveText->GetNode()->SetActive(isNotLoadScene);
-    webText->GetNode()->SetLocalPosition(isNotLoadScene ? kBelowSaveText : kAlone);
+    if (!isNotLoadScene) body->SetSize({body->Size().x, kAloneHeight});
 }

@@ -10,6 +10,8 @@ class NoWebPanel : public UIPanelComponent {
 public:
     void Init(const std::any& param) override;
 
+    // The plate that holds the rest; its foot stays put when it shrinks.
+    Ref<Node> body;
     Ref<Label> saveText;
     Ref<Label> webText;
 

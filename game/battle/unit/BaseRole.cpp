@@ -17,7 +17,7 @@
 
 REGISTER_COMPONENT(BaseRole, BaseComponent, updateRoleUIs, gauges, normalAtkImageValue, skillTime, buffCtrl,
                    roleDamageInterval, roleSkeletonCtrl, roleDi, heroSizedLooks, monsterLookScale, dieSkeletonTemplate,
-                   roleSkeletonGroup, roleEffect, hpRegen, testActiveList)
+                   roleSkeletonGroup, buffIconGroup, roleEffect, hpRegen, testActiveList)
 
 namespace {
 

@@ -113,6 +113,8 @@ public:
     float monsterLookScale = 1;
     Template dieSkeletonTemplate;
     Ref<CanvasGroup> roleSkeletonGroup;
+    // The buff icons stand apart from the figure, which a buff may enlarge, but fade with it.
+    Ref<CanvasGroup> buffIconGroup;
     CharacterStatu characterStatu = CharacterStatu::normal;
     Ref<RoleEffect> roleEffect;
     // Seconds between two ticks of regeneration.
@@ -141,6 +143,9 @@ private:
     void ShowRevival();
     void StopLiving();
     void KillFade();
+    // The figure and its buff icons, at once or over time.
+    void SetLivingAlpha(float alpha);
+    Sequence FadeLiving(float alpha, float seconds);
     void PlaySound(const char* name) const;
 
     bool isActivate = false;

@@ -43,19 +43,30 @@ void BaseRole::StopLiving() {
 }
 
 void BaseRole::KillFade() {
-    if (std::exchange(isFadingIn, false)) roleSkeletonGroup->alpha = 1;
+    if (std::exchange(isFadingIn, false)) SetLivingAlpha(1);
     dieSequence.Kill();
+}
+
+void BaseRole::SetLivingAlpha(float alpha) {
+    roleSkeletonGroup->alpha = alpha;
+    buffIconGroup->alpha = alpha;
+}
+
+Sequence BaseRole::FadeLiving(float alpha, float seconds) {
+    return Tweens::NewSequence(this)
+        .Append(Tweens::FadeGroup(roleSkeletonGroup, alpha, seconds))
+        .Join(Tweens::FadeGroup(buffIconGroup, alpha, seconds));
 }
 
 void BaseRole::ShowRoleDieTween(Handler<> callBack) {
     if (IsHero()) {
         KillFade();
-        dieSequence = Tweens::NewSequence(this).Append(Tweens::FadeGroup(roleSkeletonGroup, 0, kHeroFadeSeconds));
+        dieSequence = FadeLiving(0, kHeroFadeSeconds);
         dieSequence.OnComplete(std::move(callBack));
         return;
     }
     roleDi->SetActive(false);
-    roleSkeletonGroup->alpha = 0;
+    SetLivingAlpha(0);
     dieTimer.Kill();
     const Ref<Skeleton> death = dieSkeletonTemplate.Instantiate<Skeleton>(GetNode());
     death->GetNode()->SetPosition(roleSkeletonCtrl->GetRoleSkeleton()->GetNode()->Position());
@@ -72,7 +83,7 @@ void BaseRole::ItemResurgence() {
     const float seconds = SetOnceSkeleton(SkeletonStatu::landing);
     KillFade();
     isFadingIn = true;
-    dieSequence = Tweens::NewSequence(this).Append(Tweens::FadeGroup(roleSkeletonGroup, 1, seconds));
+    dieSequence = FadeLiving(1, seconds);
     waitSkeletonTimer1.Kill();
     waitSkeletonTimer1 = StartOnceTimer([this] { StandIdle(); }, seconds);
     StartHPRegenTimer();

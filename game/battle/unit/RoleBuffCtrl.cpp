@@ -9,7 +9,7 @@
 #include "game/battle/unit/RoleBuffItem.h"
 #include "game/battle/unit/RoleSkeletonCtrl.h"
 
-REGISTER_COMPONENT(RoleBuffCtrl, BaseComponent, buffIconTemplate, buffParent, buffSkeletonParent, curRole)
+REGISTER_COMPONENT(RoleBuffCtrl, BaseComponent, buffIconTemplate, buffParent, buffSkeletonParent, curRole, overhead)
 
 namespace {
 
@@ -81,8 +81,12 @@ void RoleBuffCtrl::SetBuffSkeleton(const Ref<RoleBuffItem>& roleBuffItem, bool i
         const Color tint = Color{}.WithAlpha(isShow ? kWindAlpha : 1);
         Retween(colorTween, Tweens::Tint(curRole->roleSkeletonCtrl->GetRoleSkeleton(), tint, kChangeSeconds));
     } else if (name == kGiantBuff) {
-        const Vec2 scale = localScale * (isShow ? kGiantScale : 1);
-        Retween(scaleTween, Tweens::Scale(curRole->GetNode()->Child(0), scale, kChangeSeconds));
+        const float grown = isShow ? kGiantScale : 1;
+        // The gauges stand where the shown bar does.
+        const float lift = curRole->gauges->LocalPosition().y * (grown - 1);
+        Retween(scaleTween, Tweens::NewSequence(this)
+                                .Append(Tweens::Scale(curRole->GetNode()->Child(0), localScale * grown, kChangeSeconds))
+                                .Join(Tweens::LocalMoveY(overhead, lift, kChangeSeconds)));
     }
 }
 

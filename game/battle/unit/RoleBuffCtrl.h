@@ -43,6 +43,9 @@ public:
     // Has a child for each of buffNames.
     Ref<Node> buffSkeletonParent;
     Ref<BaseRole> curRole;
+    // The bars over the unit's head. The giant's figure grows alone, so that they keep their size, and they rise with
+    // its head.
+    Ref<Node> overhead;
     // An icon is in exactly one of the two.
     std::deque<Ref<RoleBuffItem>> pool;
     std::vector<Ref<RoleBuffItem>> curUseList;

@@ -22,13 +22,17 @@ namespace {
 const Color yellowText = Color::Parse("#fdd835").value();
 const Color greenText = Color::Parse("#0a8f08").value();
 constexpr int kLinesMadeInAdvance = 5;
-// Some gem colours are as dark as the log itself, so a gem's line is haloed in the colour of parchment.
+// The green of an item's line, and some gem colours, are nearly as dark as the log itself, so the lines that name an
+// item are haloed in the colour of parchment. An equipment's name comes in a light rarity colour, which a halo as light
+// would swell into a blot, so a loot line's halo is parchment in shade. Both are opaque: where a see-through halo
+// overlaps itself, under an underline, it shows dashes.
 constexpr Color kGemHalo = Color::Rgb(0xfff6dd);
-constexpr float kGemHaloWidth = 2;
+constexpr Color kLootHalo = Color::Rgb(0xb5b09f);
+constexpr float kHaloWidth = 2;
 
-void Halo(Label& line) {
-    line.outline = kGemHaloWidth;
-    line.outlineColor = kGemHalo;
+void Halo(Label& line, Color halo) {
+    line.outline = kHaloWidth;
+    line.outlineColor = halo;
 }
 
 std::string EquipLine(const char* format, const EquipData& equip) {
@@ -64,10 +68,12 @@ void LogCtrl::ShowFightLog(MyLogType type, const FightLogData& data) {
         case MyLogType::levelUp: GenNewText(LevelUpLine(*std::get<std::shared_ptr<RoleData>>(data)), yellowText); break;
         case MyLogType::getEquip: LogLoot(std::get<EquipPtr>(data)); break;
         case MyLogType::recycleEquip: LogRecycled(*std::get<EquipPtr>(data)); break;
-        case MyLogType::getGem:
-            Halo(*GenNewText(GemLine("You get gem: <color={0}>[{1} lv{2}] x {3}</color>", std::get<GemData>(data)),
-                             greenText));
+        case MyLogType::getGem: {
+            const std::string line =
+                GemLine("You get gem: <color={0}>[{1} lv{2}] x {3}</color>", std::get<GemData>(data));
+            Halo(*GenNewText(line, greenText), kGemHalo);
             break;
+        }
         case MyLogType::recycleGem: LogRecycled(std::get<GemData>(data)); break;
         case MyLogType::getSkillDebris: GenNewText(ShardLine(std::get<SkillDebrisData>(data)), yellowText); break;
     }
@@ -75,18 +81,18 @@ void LogCtrl::ShowFightLog(MyLogType type, const FightLogData& data) {
 }
 
 void LogCtrl::LogLoot(const EquipPtr& equip) {
-    GenNewText(EquipLine("You get loot: <color={0}>[<u>{1}</u>]</color>", *equip), greenText, equip);
+    Halo(*GenNewText(EquipLine("You get loot: <color={0}>[<u>{1}</u>]</color>", *equip), greenText, equip), kLootHalo);
 }
 
 void LogCtrl::LogRecycled(const EquipData& equip) {
     const auto refund = EquipCtrl::Instance().RecycleEqupip(equip.equipStrengthLevel, equip.equipRarity);
-    GenNewText(EquipLine("You Recycle loot:<color={0}>[{1}]</color>", equip), greenText);
+    Halo(*GenNewText(EquipLine("You Recycle loot:<color={0}>[{1}]</color>", equip), greenText), kLootHalo);
     GenNewText(Format("You get {0} Diamonds and {1} Forges", refund.diamond, refund.intensify), yellowText);
 }
 
 void LogCtrl::LogRecycled(const GemData& gem) {
     const auto refund = EquipCtrl::Instance().RecycleGem(gem.gemType, gem.gemLevel, gem.hadCount);
-    Halo(*GenNewText(GemLine("You Recycle gem: <color={0}>[{1} lv{2}] x {3}</color>", gem), greenText));
+    Halo(*GenNewText(GemLine("You Recycle gem: <color={0}>[{1} lv{2}] x {3}</color>", gem), greenText), kGemHalo);
     GenNewText(Format("You get {0} Golds and {1} Diamonds", refund.coin, refund.diamond), yellowText);
 }
 

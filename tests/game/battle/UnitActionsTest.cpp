@@ -4,6 +4,8 @@
 #include "game/battle/unit/RoleSkeletonCtrl.h"
 #include "game/battle/unit/RoleSkillTime.h"
 #include "game/battle/unit/SkillItem.h"
+#include "game/battle/view/UpdateRoleUI.h"
+#include "game/data/StaticData.h"
 #include "game/data/audio/MyAudioCtrl.h"
 #include "game/data/clock/BaseGameCtrl.h"
 #include "game/data/skills/SkillCtrl.h"
@@ -178,6 +180,46 @@ TEST_F(Cooldowns, ASkillLearnedInAFightIsReadyAtOnceButARaisedOneIsNot) {
         EXPECT_TRUE(item.GetNode()->ActiveSelf());
         EXPECT_EQ(item.CheckIsReady(), level == 1);
         item.ResetTime(true);
+    }
+}
+
+// The narrowest window that must read is 450 px wide, where a dial of 12 px still shows how far it has swept.
+constexpr float kSmallestDial = 12.0f * kCanvasSize.x / 450;
+
+// Under the bar and its attack timer, inside the bar's width, side by side.
+void ExpectDialsUnderTheBar(const BaseRole& unit, std::size_t dials) {
+    const auto bar =
+        std::ranges::find_if(unit.updateRoleUIs, [](const auto& ui) { return ui->GetNode()->ActiveSelf(); });
+    ASSERT_NE(bar, unit.updateRoleUIs.end());
+    const Rect barRect = (*bar)->GetNode()->CanvasBounds();
+    const Rect timer = unit.normalAtkImageValue->GetNode()->Parent()->CanvasBounds();
+    std::vector<Rect> shown;
+    for (const Ref<SkillItem>& item : unit.skillTime->skillItems) {
+        if (item->GetNode()->ActiveInTree()) shown.push_back(item->GetNode()->CanvasBounds());
+    }
+    ASSERT_EQ(shown.size(), dials);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Rect& dial = shown[i];
+        const float leftNeighbour = i > 0 ? shown[i - 1].max.x : barRect.min.x;
+        EXPECT_GE(dial.Size().x, kSmallestDial) << i;
+        EXPECT_GE(dial.Size().y, kSmallestDial) << i;
+        EXPECT_GE(dial.min.x, leftNeighbour) << i;
+        EXPECT_LE(dial.max.x, barRect.max.x) << i;
+        EXPECT_LE(dial.max.y, timer.min.y) << i;
+    }
+}
+
+TEST_F(Cooldowns, EveryDialReadsInTheNarrowestWindowAndHangsUnderItsBar) {
+    for (const int skill : StaticData::SkillsOf(RoleType::Soldier)) Learn(skill);
+    const std::vector<int> skills{101, 118, 102};
+    for (const int stage : {1, 5, 12}) {
+        SCOPED_TRACE(stage);
+        MonsterConfig row = *GameModel::GenMonsterData(20, stage);
+        row.skills = skills;
+        Field(row);
+        RunFrames();
+        ExpectDialsUnderTheBar(*Hero(), StaticData::SkillsOf(RoleType::Soldier).size());
+        ExpectDialsUnderTheBar(*Monster(), skills.size());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "game/battle/unit/RoleBuffCtrl.h"
 #include "game/battle/unit/RoleBuffItem.h"
 #include "game/battle/unit/RoleSkeletonCtrl.h"
+#include "game/battle/unit/RoleSkillTime.h"
+#include "game/battle/view/UpdateRoleUI.h"
 #include "tests/game/battle/Arena.h"
 
 namespace {
@@ -68,6 +70,38 @@ TEST_F(UnitBuffs, EachNamedBuffWearsItsLookForAsLongAsItLasts) {
         test::RunSeconds(1);
         expectLook(false);
     }
+}
+
+// The giant's figure grows, but its bar, name, gauges and buff icons keep their size; the bars rise with its head.
+TEST_F(UnitBuffs, TheGiantGrowsAloneAndItsBarsRiseWithItsHead) {
+    StartPassive(Hero());
+    Give(Hero(), Buff("might", {{BuffType::addPhysicalAtk, 5}}));
+    test::RunFrames();
+    const Ref<Node> unit = Hero()->GetNode();
+    const Ref<Node> figure = Hero()->roleSkeletonCtrl->roleSkeleton->GetNode();
+    const Ref<Node> bar = Hero()->updateRoleUIs.at(0)->GetNode();
+    const std::vector<Ref<Node>> read{bar, Hero()->updateRoleUIs[0]->nameText->GetNode(), Hero()->gauges,
+                                      Hero()->skillTime->skillParent, Hero()->buffCtrl->curUseList.at(0)->GetNode()};
+    const float feet = unit->CanvasPosition().y;
+    const float barHeight = bar->CanvasBounds().min.y - feet;
+    const float figureScale = figure->ToCanvas().yAxis.y;
+    std::vector<Vec2> sizes;
+    for (const Ref<Node>& node : read) sizes.push_back(node->CanvasBounds().Size());
+
+    const auto expectGiant = [&](bool giant) {
+        const float grown = giant ? 1.5f : 1;
+        EXPECT_FLOAT_EQ(figure->ToCanvas().yAxis.y, figureScale * grown);
+        EXPECT_NEAR(bar->CanvasBounds().min.y - feet, barHeight * grown, 0.01f);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_NEAR(read[i]->CanvasBounds().Size().x, sizes[i].x, 0.01f) << read[i]->name;
+            EXPECT_NEAR(read[i]->CanvasBounds().Size().y, sizes[i].y, 0.01f) << read[i]->name;
+        }
+    };
+    Give(Hero(), Buff("Titan's body", {{BuffType::bleed, 1}}));
+    test::RunSeconds(0.6f);
+    expectGiant(true);
+    test::RunSeconds(1);
+    expectGiant(false);
 }
 
 }  // namespace

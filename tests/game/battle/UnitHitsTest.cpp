@@ -140,6 +140,7 @@ TEST_F(UnitLife, TheDeadTakeOnlyARevivalAndActAgainAfterLanding) {
     Slay(Hero());
     RunSeconds(0.6f);
     EXPECT_EQ(Hero()->roleSkeletonGroup->alpha, 0);
+    EXPECT_EQ(Hero()->buffIconGroup->alpha, 0);
 
     Hero()->BeSkill(Hero(RoleType::Priest), {&kHeal, &kRevive}, 1, {}, 25);
     Hero()->BeSkill(Monster(), {&kStrike}, 1, {}, 101);
@@ -149,6 +150,7 @@ TEST_F(UnitLife, TheDeadTakeOnlyARevivalAndActAgainAfterLanding) {
     EXPECT_TRUE(Hero()->IsDead());
     EXPECT_TRUE(test::RunUntil([&] { return MonsterLoss() > 0; }, 4));
     EXPECT_EQ(Hero()->roleSkeletonGroup->alpha, 1);
+    EXPECT_EQ(Hero()->buffIconGroup->alpha, 1);
 }
 
 TEST_F(UnitLife, AWinRevivesAHeroWheneverTheNextFightIsPrepared) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/core/EnumNames.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Blueprint.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Skeleton.h"
 #include "game/data/saves/SaveRules.h"
 #include "tests/game/content/ContentNames.h"
@@ -63,6 +66,46 @@ TEST(TemplateContent, TheClipsThatCodeAsksForByNameExist) {
         figure->Initialize();
         EXPECT_THAT(figure->ClipNames(), IsSupersetOf(clips)) << skeleton;
     }
+}
+
+// Every node below, this one first.
+void EachNode(const Node& node, const std::function<void(const Node&)>& visit) {
+    visit(node);
+    for (const auto& child : node.OwnedChildren()) EachNode(*child, visit);
+}
+
+// A built tree is not on the stage, so it knows only whether each node is switched on itself.
+bool Shown(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        if (!at->ActiveSelf()) return false;
+    }
+    return true;
+}
+
+// The notice lies over every panel while the connection is down, and must leave the way out of a dialog in sight. A
+// close button that covers the screen is a tap outside, not something to see.
+TEST(TemplateContent, TheNoNetworkNoticeHidesNoDialogsTitleOrCloseButton) {
+    const std::unique_ptr<Node> notice = Blueprint::Load("Prefabs/Panel/NoWebPanel").Build();
+    std::vector<Rect> covered;
+    EachNode(*notice, [&](const Node& node) {
+        if (Shown(node) && node.Find<Image>()) covered.push_back(node.CanvasBounds());
+    });
+    ASSERT_FALSE(covered.empty());
+    constexpr std::string_view kWaysOut[] = {"title", "titleText", "titleBG", "ribbon", "closeBtn"};
+    std::vector<std::string> panels = TemplatesBelow("Prefabs/Panel");
+    panels.emplace_back("FrameworkPrefabs/KZ_AlertOK");
+    int seen = 0;
+    for (const std::string& path : panels) {
+        const std::unique_ptr<Node> panel = Blueprint::Load(path).Build();
+        EachNode(*panel, [&](const Node& node) {
+            if (!Shown(node) || std::ranges::count(kWaysOut, node.name) == 0) return;
+            const Rect wayOut = node.CanvasBounds();
+            if (wayOut.Size().x >= kCanvasSize.x) return;
+            ++seen;
+            for (const Rect& part : covered) EXPECT_TRUE(wayOut.Intersection(part).Empty()) << path << " " << node.name;
+        });
+    }
+    EXPECT_GT(seen, 20);
 }
 
 }  // namespace

@@ -170,4 +170,32 @@ TEST(FightView, AGemsLineIsHaloedUntilItsLineIsTakenAgain) {
     EXPECT_EQ(line->Get<Label>()->outline, 0);
 }
 
+// The green of "You get loot:" nearly sinks into the log, so the lines that name an equipment are haloed too; the
+// refund beneath a recycled one is yellow and is not.
+TEST(FightView, TheLinesThatNameAnEquipmentAreHaloed) {
+    Game game;
+    game.Start(MidPlayer, [](DataManager& data) { data.playerData.curSceneStartTween = 0; });
+    LogCtrl& log = *View().logCtrl;
+    const EquipPtr loot = Model().playerBagEquips().at(0);
+    log.ShowFightLog(MyLogType::getExp, FightExpLog{false, 250});
+    log.ShowFightLog(MyLogType::getEquip, loot);
+    log.ShowFightLog(MyLogType::recycleEquip, loot);
+    const auto refund = EquipCtrl::Instance().RecycleEqupip(loot->equipStrengthLevel, loot->equipRarity);
+    const std::vector<std::pair<std::string, bool>> newest{
+        {"Experience gained: 250", false},
+        {"You get loot: [" + loot->name + "]", true},
+        {"You Recycle loot:[" + loot->name + "]", true},
+        {"You get " + std::to_string(refund.diamond) + " Diamonds and " + std::to_string(refund.intensify) + " Forges",
+         false},
+    };
+    const auto lines = log.textParent->Children();
+    ASSERT_GE(lines.size(), newest.size());
+    for (std::size_t row = 0; row < newest.size(); ++row) {
+        const Label& line = *lines.at(lines.size() - newest.size() + row)->Get<Label>();
+        EXPECT_EQ(line.PlainText(), newest[row].first);
+        EXPECT_EQ(line.outline > 0, newest[row].second) << line.PlainText();
+    }
+    game.Shot("log-loot");
+}
+
 }  // namespace
