@@ -153,20 +153,23 @@ bool CanTap(const Ref<Node>& node) {
     return Aim(node).has_value();
 }
 
-void Tap(std::string_view path) {
-    Tap(Visible(path));
+bool Tap(std::string_view path) {
+    return Tap(Visible(path));
 }
 
-void Tap(const Ref<Node>& node) {
-    TapAt(AimOrThrow(node));
+bool Tap(const Ref<Node>& node) {
+    return TapAt(AimOrThrow(node));
 }
 
 // As with the window, a frame passes between the press and the release.
-void TapAt(Vec2 position) {
+bool TapAt(Vec2 position) {
+    const Ref<Node> pressed = Pointer::PressTarget(Pointer::HitTest(position));
     Pointer::Press(position);
     RunFrames();
+    const bool landed = Pointer::PressTarget(Pointer::HitTest(position)) == pressed;
     Pointer::Release(position);
     RunFrames(2);
+    return landed;
 }
 
 void Drag(std::string_view from, std::string_view to) {

@@ -25,10 +25,12 @@ std::string TextOf(const Node& node);
 
 // Whether a tap would reach it.
 bool CanTap(const Ref<Node>& node);
-// Through the real hit test, scrolling it into view first. Each runs a few frames.
-void Tap(std::string_view path);
-void Tap(const Ref<Node>& node);
-void TapAt(Vec2 position);
+// Through the real hit test, scrolling it into view first. Each runs a few frames. False when the tap was lost: when
+// something came over the point between press and release, so that the release fell on another target, as it would
+// under a finger.
+bool Tap(std::string_view path);
+bool Tap(const Ref<Node>& node);
+bool TapAt(Vec2 position);
 void Drag(std::string_view from, std::string_view to);
 void DragBetween(Vec2 from, Vec2 to);
 void PressKey(std::string_view key);
