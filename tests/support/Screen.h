@@ -8,12 +8,13 @@
 
 // Looks at the screen and works it as a player does. A node is given by the end of its path ("SetPanel/closeBtn");
 // levels between the names may be left out, and "row[2]" is the third visible sibling named "row". Of several matches
-// the one drawn last is meant. What cannot be done throws std::runtime_error, saying why.
+// the one drawn last is meant, and of several siblings, so a bare "row" is the last "row", which DescribeScreen alone
+// prints without its index. What cannot be done throws std::runtime_error, saying why.
 namespace test {
 
 // Null when no such node is visible.
 Ref<Node> FindVisible(std::string_view path);
-// In drawing order.
+// In drawing order. Here a bare name stands for every one of its namesakes.
 std::vector<Ref<Node>> AllVisible(std::string_view path);
 Ref<Node> Visible(std::string_view path);
 // Runs frames until it is visible; gives up after 120 s of game time.
@@ -38,5 +39,7 @@ void TypeText(std::string_view text);
 
 // A line for each visible node: path, rectangle, text, and whether it takes a tap.
 std::string DescribeScreen();
+// The path by which DescribeScreen names it, which names no other node.
+std::string PathOf(const Node& node);
 
 }  // namespace test
