@@ -87,9 +87,10 @@ bool Hands::TryToTap(const Ref<Node>& node) {
         if (const auto list = node->FindInParents<ScrollView>()) list->Reveal(*node);
         if (!test::CanTap(node)) return false;
     }
-    test::Tap(node);
+    // A pop-up that comes up under the finger takes the tap, and he taps again once he has answered it.
+    const bool landed = test::Tap(node);
     Wait(kSecondsPerTap);
-    return true;
+    return landed;
 }
 
 bool Hands::AnswerPopUp(const Ref<Node>& wanted) {

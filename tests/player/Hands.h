@@ -35,6 +35,7 @@ public:
 private:
     // Runs `step` until it gives true.
     void Persist(std::string_view aim, const std::function<bool()>& step);
+    // False when the node cannot be tapped, or when the tap was lost to something that came over it meanwhile.
     bool TryToTap(const Ref<Node>& node);
     // False when no panel is open, or when the top one holds `wanted`.
     bool AnswerPopUp(const Ref<Node>& wanted = nullptr);

@@ -40,28 +40,53 @@ std::vector<PlacedNode> Placed() {
     return placed;
 }
 
+bool IsNamesake(const std::unique_ptr<Node>& sibling, const Node& node) {
+    return sibling->name == node.name && sibling->ActiveInTree() && !sibling->Doomed();
+}
+
 int IndexAmongNamesakes(const Node& node) {
     int index = 0;
     if (!node.Parent()) return index;
     for (const auto& sibling : node.Parent()->OwnedChildren()) {
         if (sibling.get() == &node) break;
-        if (sibling->name == node.name && sibling->ActiveInTree() && !sibling->Doomed()) ++index;
+        if (IsNamesake(sibling, node)) ++index;
     }
     return index;
 }
 
-bool Named(const Node& node, std::string_view step) {
-    if (!step.ends_with(']')) return node.name == step;
+// The one that a bare name means: of namesakes, as of matches, the one drawn last.
+bool IsLastOfNamesakes(const Node& node) {
+    if (!node.Parent()) return true;
+    const auto& siblings = node.Parent()->OwnedChildren();
+    const auto own = std::ranges::find(siblings, &node, &std::unique_ptr<Node>::get);
+    return std::none_of(own == siblings.end() ? own : std::next(own), siblings.end(),
+                        [&](const auto& sibling) { return IsNamesake(sibling, node); });
+}
+
+// How a bare name is read: as the last of its namesakes, or as any of them.
+enum class Bare { last, any };
+
+bool Named(const Node& node, std::string_view step, Bare bare) {
+    if (!step.ends_with(']')) return node.name == step && (bare == Bare::any || IsLastOfNamesakes(node));
     return step.starts_with(node.name) && step == fmt::format("{}[{}]", node.name, IndexAmongNamesakes(node));
 }
 
-bool Matches(const Node& node, std::span<const std::string> steps) {
-    if (steps.empty() || !Named(node, steps.back())) return false;
+bool Matches(const Node& node, std::span<const std::string> steps, Bare bare) {
+    if (steps.empty() || !Named(node, steps.back(), bare)) return false;
     std::size_t left = steps.size() - 1;
     for (Ref<Node> above = node.Parent(); above && left > 0; above = above->Parent()) {
-        if (Named(*above, steps[left - 1])) --left;
+        if (Named(*above, steps[left - 1], bare)) --left;
     }
     return left == 0;
+}
+
+std::vector<Ref<Node>> VisibleMatches(std::string_view path, Bare bare) {
+    const std::vector<std::string> steps = SplitAt(path, '/');
+    std::vector<Ref<Node>> found;
+    for (const PlacedNode& placed : Placed()) {
+        if (Matches(*placed.node, steps, bare) && Seen(placed)) found.emplace_back(placed.node);
+    }
+    return found;
 }
 
 Vec2 PointOf(const Node& node, Vec2 share) {
@@ -99,25 +124,14 @@ Vec2 AimOrThrow(const Ref<Node>& node) {
     throw std::runtime_error(node->Path() + (cover ? " is covered by " + cover->Path() : " takes no taps"));
 }
 
-std::string IndexedPath(const Node& node) {
-    const int index = IndexAmongNamesakes(node);
-    const std::string own = index == 0 ? node.name : fmt::format("{}[{}]", node.name, index);
-    return node.Parent() ? IndexedPath(*node.Parent()) + '/' + own : own;
-}
-
 }  // namespace
 
 std::vector<Ref<Node>> AllVisible(std::string_view path) {
-    const std::vector<std::string> steps = SplitAt(path, '/');
-    std::vector<Ref<Node>> found;
-    for (const PlacedNode& placed : Placed()) {
-        if (Matches(*placed.node, steps) && Seen(placed)) found.emplace_back(placed.node);
-    }
-    return found;
+    return VisibleMatches(path, Bare::any);
 }
 
 Ref<Node> FindVisible(std::string_view path) {
-    const std::vector<Ref<Node>> found = AllVisible(path);
+    const std::vector<Ref<Node>> found = VisibleMatches(path, Bare::last);
     return found.empty() ? nullptr : found.back();
 }
 
@@ -153,20 +167,23 @@ bool CanTap(const Ref<Node>& node) {
     return Aim(node).has_value();
 }
 
-void Tap(std::string_view path) {
-    Tap(Visible(path));
+bool Tap(std::string_view path) {
+    return Tap(Visible(path));
 }
 
-void Tap(const Ref<Node>& node) {
-    TapAt(AimOrThrow(node));
+bool Tap(const Ref<Node>& node) {
+    return TapAt(AimOrThrow(node));
 }
 
 // As with the window, a frame passes between the press and the release.
-void TapAt(Vec2 position) {
+bool TapAt(Vec2 position) {
+    const Ref<Node> pressed = Pointer::PressTarget(Pointer::HitTest(position));
     Pointer::Press(position);
     RunFrames();
+    const bool landed = Pointer::PressTarget(Pointer::HitTest(position)) == pressed;
     Pointer::Release(position);
     RunFrames(2);
+    return landed;
 }
 
 void Drag(std::string_view from, std::string_view to) {
@@ -208,7 +225,7 @@ std::string DescribeScreen() {
     for (const PlacedNode& placed : Placed()) {
         if (!Seen(placed)) continue;
         const Rect bounds = placed.toCanvas.Bounds(placed.localRect);
-        lines += fmt::format("{} at {:.0f} {:.0f} size {:.0f} {:.0f}", IndexedPath(*placed.node), bounds.Center().x,
+        lines += fmt::format("{} at {:.0f} {:.0f} size {:.0f} {:.0f}", PathOf(*placed.node), bounds.Center().x,
                              bounds.Center().y, bounds.Size().x, bounds.Size().y);
         if (const auto label = placed.node->Find<Label>()) lines += " \"" + label->PlainText() + '"';
         if (placed.node->FindRaw<PressHandler>() && CanTap(placed.node)) {
@@ -218,6 +235,12 @@ std::string DescribeScreen() {
         lines += '\n';
     }
     return lines;
+}
+
+std::string PathOf(const Node& node) {
+    const std::string own =
+        IsLastOfNamesakes(node) ? node.name : fmt::format("{}[{}]", node.name, IndexAmongNamesakes(node));
+    return node.Parent() ? PathOf(*node.Parent()) + '/' + own : own;
 }
 
 }  // namespace test
