@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,24 @@
 
 // 0xAARRGGBB, with the colours already multiplied by the alpha, so that filtering leaves no dark fringes.
 using Pixel = std::uint32_t;
+
+// A rectangle of whole pixels, from `left` and `top` up to but not including `right` and `bottom`.
+struct PixelArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Empty() const { return right <= left || bottom <= top; }
+    // May be empty.
+    PixelArea Intersection(const PixelArea& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+    bool operator==(const PixelArea&) const = default;
+};
 
 // Pixels that belong to someone else, such as the window. Rows run from the top.
 struct PixelView {
@@ -18,6 +37,9 @@ struct PixelView {
     int stride = 0;
 
     Pixel* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+    PixelArea Whole() const { return {0, 0, width, height}; }
+    // The same pixels, in the same place.
+    bool operator==(const PixelView&) const = default;
 };
 
 // A picture in memory. Rows run from the top.

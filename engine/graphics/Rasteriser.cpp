@@ -24,6 +24,11 @@ struct Span {
     int end;
 
     int Length() const { return end - begin; }
+    // Those of them from `low` up to but not including `high`.
+    Span Inside(int low, int high) const {
+        const int from = std::max(begin, low);
+        return {from, std::max(from, std::min(end, high))};
+    }
     // Those of them whose centres lie between two positions.
     Span Between(float low, float high) const {
         // Edges that should meet differ by rounding, and must not fall on either side of a pixel's centre.
@@ -58,6 +63,9 @@ public:
 
     // Whether texels (those of the borders, if there are any) are as large as pixels of that size.
     bool MatchesPixels(float pixelSize) const { return std::abs(std::abs(borderSlope * pixelSize) - 1) < kTiny; }
+    // Whether the texel never goes back as the position goes on: every step of the mapping keeps the order, even
+    // rounded, unless the borders are wider than the sprite.
+    bool Monotonic() const { return borderSlope >= 0 && middleSlope >= 0; }
 
 private:
     float start;
@@ -78,15 +86,17 @@ public:
         greenAlpha = lanes::AsWeights(lanes::GreenAlpha(tint));
     }
 
-    // `sample(i)` gives the four pixels from the i-th on.
-    void Row(Pixel* out, int count, auto sample) const {
+    // `sample(i)` gives the four pixels from the i-th on. The first `skip` of them, fewer than four, are left as they
+    // are.
+    void Row(Pixel* out, int count, auto sample, int skip = 0) const {
         for (int i = 0; i < count; i += lanes::kCount) {
             const Pixels source = sample(i);
             if (lanes::AllZero(source)) continue;
-            if (i + lanes::kCount <= count) {
+            const int from = i == 0 ? skip : 0;
+            if (from == 0 && i + lanes::kCount <= count) {
                 lanes::Store(out + i, Blend(source, lanes::Load(out + i)));
             } else {
-                BlendFew(source, out + i, count - i);
+                BlendFew(source, out + i, from, std::min(count - i, lanes::kCount));
             }
         }
     }
@@ -99,11 +109,12 @@ private:
         return lanes::AllZero(~source & kOpaque) ? source : lanes::Over(source, ground);
     }
 
-    void BlendFew(Pixels source, Pixel* out, int count) const {
+    // Each lane is blended by itself, so those left out change nothing in the others.
+    void BlendFew(Pixels source, Pixel* out, int from, int to) const {
         Pixels ground{};
-        for (int i = 0; i < count; ++i) ground[i] = out[i];
+        for (int i = from; i < to; ++i) ground[i] = out[i];
         ground = Blend(source, ground);
-        for (int i = 0; i < count; ++i) out[i] = ground[i];
+        for (int i = from; i < to; ++i) out[i] = ground[i];
     }
 
     bool greyscale;
@@ -151,6 +162,11 @@ const Bitmap& WhiteTexture() {
     return white;
 }
 
+const TextureShape& WhiteShape() {
+    static const TextureShape shape = TextureShape::Of(WhiteTexture());
+    return shape;
+}
+
 TexelAxis AcrossOf(const Quad& quad, const Bitmap& texture) {
     Vec2 borders;
     if (quad.borderScale > 0) borders = {quad.sprite.Info()->slice.left, quad.sprite.Info()->slice.right};
@@ -166,35 +182,75 @@ TexelAxis DownOf(const Quad& quad, const Bitmap& texture) {
             borders / std::max(quad.sprite.Size().y, kTiny), texture.height};
 }
 
+// Whether a quad is drawn as an upright rectangle, without smoothed edges.
+bool DrawnUpright(const Affine& toPixels, const Quad& quad) {
+    return IsUpright(toPixels) && std::abs(quad.sweep) >= 1;
+}
+
+// The pixels that a quad may touch.
+struct Spans {
+    Span columns;
+    Span rows;
+};
+
+Spans SpansOf(int width, int height, const Affine& canvasToPixels, const Quad& quad) {
+    const Affine toPixels = canvasToPixels * quad.toCanvas;
+    const Rect clip = canvasToPixels.Bounds(quad.clip);
+    const Rect bounds = toPixels.Bounds(quad.shown);
+    const float fringe = DrawnUpright(toPixels, quad) ? 0 : 1;
+    return {Span{0, width}.Between(clip.min.x, clip.max.x).Between(bounds.min.x - fringe, bounds.max.x + fringe),
+            Span{0, height}.Between(clip.min.y, clip.max.y).Between(bounds.min.y - fringe, bounds.max.y + fringe)};
+}
+
+// Each pixel's value is worked out from its own position alone, never from where the drawn part begins, so that the
+// area to draw cannot change it. Only PaintUpright works on groups of four columns, and it keeps them where they fall
+// for the whole quad, from the left of its footprint.
 class QuadPainter {
 public:
-    QuadPainter(const PixelView& target, const Affine& canvasToPixels, const Quad& quad, const Bitmap& texture)
+    QuadPainter(const PixelView& target, const Affine& canvasToPixels, const Quad& quad, const Bitmap& texture,
+                const TextureShape& shape, const PixelArea& footprint, const PixelArea& area)
         : target(target),
           quad(quad),
           texture(texture),
+          shape(shape),
           toPixels(canvasToPixels * quad.toCanvas),
           toQuad(toPixels.Inverse()),
           across(AcrossOf(quad, texture)),
           down(DownOf(quad, texture)),
-          blender(quad) {
-        const Rect clip = canvasToPixels.Bounds(quad.clip);
-        columns = Span{0, target.width}.Between(clip.min.x, clip.max.x);
-        rows = Span{0, target.height}.Between(clip.min.y, clip.max.y);
+          blender(quad),
+          whole{{footprint.left, footprint.right}, {footprint.top, footprint.bottom}},
+          columns(whole.columns.Inside(area.left, area.right)),
+          rows(whole.rows.Inside(area.top, area.bottom)) {
+        const Vec2 corner = toPixels({quad.rect.min.x, quad.rect.max.y});
+        snap = {Snap(across, toQuad.xAxis.x, corner.x), Snap(down, toQuad.yAxis.y, corner.y)};
     }
 
-    void Paint() {
-        const bool plain = &texture == &WhiteTexture();
-        const bool upright = IsUpright(toPixels) && std::abs(quad.sweep) >= 1;
-        const Rect bounds = toPixels.Bounds(quad.shown);
-        const float fringe = upright ? 0 : 1;
-        columns = columns.Between(bounds.min.x - fringe, bounds.max.x + fringe);
-        rows = rows.Between(bounds.min.y - fringe, bounds.max.y + fringe);
-        if (columns.Length() == 0) return;
-        if (!upright) return PaintTurned();
-        if (!plain) return PaintUpright();
+    void Paint() const {
+        if (columns.Length() == 0 || rows.Length() == 0) return;
+        if (!DrawnUpright(toPixels, quad)) return PaintTurned();
+        if (!shape.uniform) return PaintUpright();
+        // Filtering mixes equal texels into the same value again.
+        const Pixels source = Pixels{} + texture.pixels.front();
         for (int y = rows.begin; y < rows.end; ++y) {
-            blender.Row(target.Row(y) + columns.begin, columns.Length(), [](int) { return ~Pixels{}; });
+            blender.Row(target.Row(y) + columns.begin, columns.Length(), [source](int) { return source; });
         }
+    }
+
+    PixelArea Solid() const {
+        const PixelArea& opaqueTexels = shape.opaque;
+        if (quad.additive || ToPixel(quad.color) >> 24 != 0xff || !DrawnUpright(toPixels, quad)) return {};
+        if (opaqueTexels.Empty()) return {};
+        if (shape.uniform) return {whole.columns.begin, whole.rows.begin, whole.columns.end, whole.rows.end};
+        if (!across.Monotonic() || !down.Monotonic()) return {};
+        // A pixel mixes two texels each way.
+        const auto texelColumn = [this](int x) {
+            const int group = x - (x - whole.columns.begin) % lanes::kCount;
+            return static_cast<int>(ColumnsAt(group)[x - group] / kWhole);
+        };
+        const auto texelRow = [this](int y) { return static_cast<int>(RowAt(y) / kWhole); };
+        const Span solidColumns = Sampling(whole.columns, texelColumn, opaqueTexels.left + 1, opaqueTexels.right - 3);
+        const Span solidRows = Sampling(whole.rows, texelRow, opaqueTexels.top + 1, opaqueTexels.bottom - 3);
+        return {solidColumns.begin, solidRows.begin, solidColumns.end, solidRows.end};
     }
 
 private:
@@ -203,35 +259,133 @@ private:
         return axis.MatchesPixels(pixelSize) ? corner - std::round(corner) : 0;
     }
 
+    // In 256ths of a texel, for the four pixels of the row from x on.
+    Pixels ColumnsAt(int x) const {
+        return across((kPixelCentres + (static_cast<float>(x) + snap.x)) * toQuad.xAxis.x + toQuad.origin.x);
+    }
+
+    Pixel RowAt(int y) const {
+        const Floats quadY = (kPixelCentres + (static_cast<float>(y) + snap.y)) * toQuad.yAxis.y + toQuad.origin.y;
+        return down(-quadY)[0];
+    }
+
+    // The pixels of the span whose texel lies from `low` to `high`, given that the texel never goes back along the
+    // span. The margin around the limits is far more than rounding could move a texel the other way.
+    static Span Sampling(Span span, auto texelAt, int low, int high) {
+        if (span.Length() == 0 || low > high) return {};
+        const bool rising = texelAt(span.begin) <= texelAt(span.end - 1);
+        // The first pixel from which on `past(texel)` holds.
+        const auto firstWhere = [&](auto past) {
+            int from = span.begin;
+            int to = span.end;
+            while (from < to) {
+                const int middle = from + (to - from) / 2;
+                past(texelAt(middle)) ? to = middle : from = middle + 1;
+            }
+            return from;
+        };
+        const int begin = firstWhere([&](int texel) { return rising ? texel >= low : texel <= high; });
+        const int end = firstWhere([&](int texel) { return rising ? texel > high : texel < low; });
+        return {begin, std::max(begin, end)};
+    }
+
     // All rows sample the same columns, so each row mixes its two texture rows once and then picks from the result.
     void PaintUpright() const {
-        static std::vector<Pixels> texelColumns;
-        static std::vector<Pixel> mixed;
-        const Vec2 corner = toPixels({quad.rect.min.x, quad.rect.max.y});
-        const Vec2 snap{Snap(across, toQuad.xAxis.x, corner.x), Snap(down, toQuad.yAxis.y, corner.y)};
-        const auto columnsAt = [&](int x) {
-            return across((kPixelCentres + (static_cast<float>(x) + snap.x)) * toQuad.xAxis.x + toQuad.origin.x);
-        };
+        // Each thread has its own.
+        thread_local std::vector<Pixels> texelColumns;
+        thread_local std::vector<Pixel> mixed;
+        // The groups start where they would for the whole quad.
+        const int skip = (columns.begin - whole.columns.begin) % lanes::kCount;
+        const int start = columns.begin - skip;
         texelColumns.clear();
-        for (int x = columns.begin; x < columns.end; x += lanes::kCount) texelColumns.push_back(columnsAt(x));
+        for (int x = start; x < columns.end; x += lanes::kCount) texelColumns.push_back(ColumnsAt(x));
         const auto [first, last] =
             std::minmax({texelColumns.front()[0] / kWhole, texelColumns.back()[lanes::kCount - 1] / kWhole});
         mixed.resize(texture.width);
         // One texel to spare on either side covers rounding.
         const Span needed{std::max(static_cast<int>(first) - 1, 0),
                           std::min(static_cast<int>(last) + 3, texture.width)};
+        const InkedColumns inked(shape.margins ? columns : Span{}, [&](int x) {
+            return static_cast<int>(texelColumns[(x - start) / lanes::kCount][(x - start) % lanes::kCount] / kWhole);
+        });
 
         for (int y = rows.begin; y < rows.end; ++y) {
-            const Floats quadY = (kPixelCentres + (static_cast<float>(y) + snap.y)) * toQuad.yAxis.y + toQuad.origin.y;
-            if (!MixRows(down(-quadY)[0], needed, mixed.data())) continue;
-            blender.Row(target.Row(y) + columns.begin, columns.Length(),
-                        [row = mixed.data(), at = texelColumns.data()](int i) {
-                            const Pixels fixed = at[i / lanes::kCount];
-                            const lanes::Pairs texels = lanes::Gather(row, fixed / kWhole);
-                            return lanes::Mix(texels.left, texels.right, lanes::Spread(fixed % kWhole));
-                        });
+            const Pixel fixedRow = RowAt(y);
+            const auto upper = static_cast<int>(fixedRow / kWhole);
+            Span drawn = columns;
+            Span toMix = needed;
+            // A pixel whose four texels are blank comes out blank, and blank changes nothing: only the texels with
+            // ink, and one beside them, need mixing, and only the pixels that take any of them need drawing.
+            if (inked.Known()) {
+                const TextureShape::Ink& above = shape.ink[upper];
+                const TextureShape::Ink& below = shape.ink[upper + 1];
+                const int begin = std::min(above.begin, below.begin);
+                const int end = std::max(above.end, below.end);
+                if (begin >= end) continue;
+                drawn = inked.Taking(begin - 1, end - 1);
+                toMix = needed.Inside(begin - 2, end + 2);
+            }
+            if (drawn.Length() == 0 || !MixRows(fixedRow, toMix, mixed.data())) continue;
+            const int drawnSkip = (drawn.begin - whole.columns.begin) % lanes::kCount;
+            const int drawnStart = drawn.begin - drawnSkip;
+            blender.Row(
+                target.Row(y) + drawnStart, drawn.end - drawnStart,
+                [row = mixed.data(), at = texelColumns.data() + (drawnStart - start) / lanes::kCount](int i) {
+                    const Pixels fixed = at[i / lanes::kCount];
+                    const lanes::Pairs texels = lanes::Gather(row, fixed / kWhole);
+                    return lanes::Mix(texels.left, texels.right, lanes::Spread(fixed % kWhole));
+                },
+                drawnSkip);
         }
     }
+
+    // Which of the columns take a texel, when the texel never goes back along them.
+    class InkedColumns {
+    public:
+        // Unknown for no columns.
+        InkedColumns(Span columns, auto texelAt) : columns(columns) {
+            thread_local std::vector<int> firsts;
+            reached = &firsts;
+            if (columns.Length() == 0) return;
+            const int from = texelAt(columns.begin);
+            const int to = texelAt(columns.end - 1);
+            rising = from <= to;
+            lowest = std::min(from, to);
+            highest = std::max(from, to);
+            firsts.assign(highest - lowest + 1, columns.end);
+            int next = from;
+            for (int x = columns.begin; x < columns.end; ++x) {
+                const int texel = texelAt(x);
+                // Going back or beyond the ends, it would leave the list wrong.
+                if (texel < lowest || texel > highest || (rising ? texel < next - 1 : texel > next + 1)) return;
+                for (; rising ? next <= texel : next >= texel; next += rising ? 1 : -1) firsts[next - lowest] = x;
+            }
+            known = true;
+        }
+
+        bool Known() const { return known; }
+        // The columns whose texel lies from `low` to `high`.
+        Span Taking(int low, int high) const {
+            const int begin = rising ? FirstWith(low) : FirstWith(high);
+            const int end = rising ? FirstWith(high + 1) : FirstWith(low - 1);
+            return {begin, std::max(begin, end)};
+        }
+
+    private:
+        // The first column whose texel has come to that one, going the way that the texels go.
+        int FirstWith(int texel) const {
+            if (rising ? texel <= lowest : texel >= highest) return columns.begin;
+            if (rising ? texel > highest : texel < lowest) return columns.end;
+            return (*reached)[texel - lowest];
+        }
+
+        Span columns;
+        std::vector<int>* reached;
+        bool rising = true;
+        bool known = false;
+        int lowest = 0;
+        int highest = 0;
+    };
 
     // False when the result is transparent.
     bool MixRows(Pixel fixedRow, Span span, Pixel* out) const {
@@ -301,19 +455,72 @@ private:
     const PixelView& target;
     const Quad& quad;
     const Bitmap& texture;
+    const TextureShape& shape;
     Affine toPixels;
     Affine toQuad;
     TexelAxis across;
     TexelAxis down;
     Blender blender;
+    // What the whole quad covers, and the part of it to draw.
+    Spans whole;
     Span columns;
     Span rows;
+    Vec2 snap;
 };
 
 }  // namespace
 
-void Rasterise(const PixelView& target, const Affine& canvasToPixels, const Quad& quad, const Bitmap* texture) {
-    QuadPainter(target, canvasToPixels, quad, texture ? *texture : WhiteTexture()).Paint();
+void Rasterise(const PixelView& target, const Affine& canvasToPixels, const ResolvedQuad& quad, const PixelArea& area) {
+    const Bitmap& texture = quad.texture ? *quad.texture : WhiteTexture();
+    const TextureShape& shape = quad.texture ? *quad.shape : WhiteShape();
+    QuadPainter(target, canvasToPixels, quad.quad, texture, shape, quad.area, area).Paint();
+}
+
+// Opaque texels stay opaque through filtering and an opaque tint, and an opaque pixel is laid over the ground as it is.
+// An upright quad sets every pixel of its footprint.
+PixelArea SolidPart(int width, int height, const Affine& canvasToPixels, const ResolvedQuad& quad) {
+    const Bitmap& texture = quad.texture ? *quad.texture : WhiteTexture();
+    const TextureShape& shape = quad.texture ? *quad.shape : WhiteShape();
+    const PixelView size{nullptr, width, height, width};
+    return QuadPainter(size, canvasToPixels, quad.quad, texture, shape, quad.area, size.Whole()).Solid();
+}
+
+TextureShape TextureShape::Of(const Bitmap& texture) {
+    TextureShape shape;
+    const auto opaque = [&](int x, int y) { return texture.At(x, y) >> 24 == 0xff; };
+    const int middle = texture.width / 2;
+    if (texture.width > 0 && texture.height > 0 && opaque(middle, texture.height / 2)) {
+        PixelArea& area = shape.opaque;
+        area = {0, texture.height / 2, texture.width, texture.height / 2 + 1};
+        while (area.top > 0 && opaque(middle, area.top - 1)) --area.top;
+        while (area.bottom < texture.height && opaque(middle, area.bottom)) ++area.bottom;
+        for (int y = area.top; y < area.bottom; ++y) {
+            int left = middle;
+            while (left > area.left && opaque(left - 1, y)) --left;
+            int right = middle + 1;
+            while (right < area.right && opaque(right, y)) ++right;
+            area.left = left;
+            area.right = right;
+        }
+    }
+    shape.uniform = std::ranges::adjacent_find(texture.pixels, std::ranges::not_equal_to{}) == texture.pixels.end();
+    shape.ink.resize(texture.height);
+    for (int y = 0; y < texture.height; ++y) {
+        const Pixel* row = texture.Row(y);
+        int begin = 0;
+        int end = texture.width;
+        while (begin < end && row[begin] == 0) ++begin;
+        while (end > begin && row[end - 1] == 0) --end;
+        // A blank row gives way to any other.
+        shape.ink[y] = begin < end ? Ink{begin, end} : Ink{texture.width, 0};
+        shape.margins = shape.margins || begin > 0 || end < texture.width;
+    }
+    return shape;
+}
+
+PixelArea Footprint(int width, int height, const Affine& canvasToPixels, const Quad& quad) {
+    const Spans spans = SpansOf(width, height, canvasToPixels, quad);
+    return {spans.columns.begin, spans.rows.begin, spans.columns.end, spans.rows.end};
 }
 
 bool IsUpright(const Affine& map) {

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Console.h"
+#include "engine/graphics/Bands.h"
 #include "engine/graphics/Rasteriser.h"
 
 namespace {
 
 constexpr Pixel kBackdrop = 0xff14101a;
+constexpr int kMostThreads = 4;
 
 // How much larger than its own size the sprite is on the canvas. Along a sliced axis the detail is in the borders.
 Vec2 SpriteZoom(const Quad& quad, Vec2 quadZoom) {
@@ -32,25 +36,52 @@ Affine CanvasToPixels(int width, int height) {
     return {{scale, 0}, {0, -scale}, size / 2};
 }
 
-void Renderer::Draw(const DrawList& list, const PixelView& target) {
-    if (target.width <= 0 || target.height <= 0) return;
-    const Affine toPixels = CanvasToPixels(target.width, target.height);
-    textures.BeginFrame(toPixels.xAxis.x);
-    for (int y = 0; y < target.height; ++y) std::fill_n(target.Row(y), target.width, kBackdrop);
-    for (const Quad& quad : list.Quads()) Console::Guarded([&] { DrawQuad(quad, target, toPixels); });
+int Renderer::DefaultThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, kMostThreads);
 }
 
-void Renderer::DrawQuad(Quad quad, const PixelView& target, const Affine& toPixels) {
+Renderer::Renderer(int threads) : pool(std::max(threads, 1)) {}
+
+const std::vector<PixelArea>& Renderer::Draw(const DrawList& list, const PixelView& target) {
+    if (target.width <= 0 || target.height <= 0) return nothing;
+    if (!(target == lastTarget)) damage.Invalidate();
+    lastTarget = target;
+    const Affine toPixels = CanvasToPixels(target.width, target.height);
+    textures.BeginFrame(toPixels.xAxis.x);
+    Resolve(list, target, toPixels);
+    // A dropped texture's address may come back for another; a whole frame leaves nothing that relies on it.
+    if (textures.Evictions() != std::exchange(evictions, textures.Evictions())) damage.Invalidate();
+
+    const std::vector<PixelArea>& areas = damage.Compare(quads, target.width, target.height);
+    try {
+        PaintInBands(target, toPixels, quads, areas, kBackdrop, pool);
+    } catch (...) {
+        damage.Invalidate();
+        throw;
+    }
+    return areas;
+}
+
+void Renderer::Resolve(const DrawList& list, const PixelView& target, const Affine& toPixels) {
+    quads.clear();
+    for (const Quad& quad : list.Quads()) Console::Guarded([&] { ResolveQuad(quad, target, toPixels); });
+}
+
+void Renderer::ResolveQuad(Quad quad, const PixelView& target, const Affine& toPixels) {
     const Vec2 zoom{quad.toCanvas.xAxis.Length(), quad.toCanvas.yAxis.Length()};
-    const Bitmap* texture = nullptr;
+    Texture texture;
     if (quad.text) {
         const bool square = IsUpright(quad.toCanvas) && zoom.x == zoom.y;
-        const TextPicture& picture = textures.ForText(*quad.text, std::max(zoom.x, zoom.y), square);
-        quad.rect = quad.shown = picture.rect;
-        texture = &picture.bitmap;
+        texture = textures.ForText(*quad.text, std::max(zoom.x, zoom.y), square);
+        quad.rect = quad.shown = texture.rect;
     } else if (quad.sprite) {
         texture = textures.ForSprite(*quad.sprite.Info(), SpriteZoom(quad, zoom));
-        if (!texture) return;
+        if (!texture.bitmap) return;
     }
-    Rasterise(target, toPixels, quad, texture);
+    const PixelArea area = Footprint(target.width, target.height, toPixels, quad);
+    if (area.Empty()) return;
+    ResolvedQuad& resolved = quads.emplace_back(ResolvedQuad{
+        .quad = quad, .texture = texture.bitmap, .shape = texture.shape, .textureId = texture.id, .area = area});
+    resolved.solid = SolidPart(target.width, target.height, toPixels, resolved);
 }

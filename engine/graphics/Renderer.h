@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/graphics/DamageTracker.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/graphics/ThreadPool.h"
 
 // Where the canvas lies in a target of that many pixels: as large as fits, in the middle. y points down in the target.
 Affine CanvasToPixels(int width, int height);
@@ -9,15 +13,37 @@ Affine CanvasToPixels(int width, int height);
 int HeightFor(int width);
 
 // Turns draw lists into pixels. It keeps textures from frame to frame, so use one renderer for one target.
+//
+// It redraws only what changed since its last frame (see DamageTracker), on a few threads, and what it draws is the
+// same, pixel for pixel, as a whole redraw on one thread. Textures and texts are found on the calling thread, before
+// any other starts.
 class Renderer {
 public:
-    // Covers the whole target; what the canvas leaves free is dark.
-    void Draw(const DrawList& list, const PixelView& target);
+    // The threads that rasterise by default: at most four, and one core is left for the rest of the program.
+    static int DefaultThreads();
+
+    // `threads` rasterise, the caller's included.
+    explicit Renderer(int threads = DefaultThreads());
+
+    // Covers the whole target, where the canvas leaves it free with a dark backdrop, and gives the areas that it drew.
+    // Only what changed is drawn, so the target must still hold the last frame, unless it is another one: other pixels,
+    // size or stride. The first frame and one after Invalidate or after a texture was dropped are drawn whole.
+    const std::vector<PixelArea>& Draw(const DrawList& list, const PixelView& target);
+    // The next frame is drawn whole, for a target whose pixels were lost or changed by someone else.
+    void Invalidate() { damage.Invalidate(); }
 
     std::size_t TextureBytes() const { return textures.Bytes(); }
+    int Threads() const { return pool.Threads(); }
 
 private:
-    void DrawQuad(Quad quad, const PixelView& target, const Affine& toPixels);
+    void Resolve(const DrawList& list, const PixelView& target, const Affine& toPixels);
+    void ResolveQuad(Quad quad, const PixelView& target, const Affine& toPixels);
 
     TextureCache textures;
+    DamageTracker damage;
+    ThreadPool pool;
+    std::vector<ResolvedQuad> quads;
+    PixelView lastTarget;
+    std::uint64_t evictions = 0;
+    std::vector<PixelArea> nothing;
 };

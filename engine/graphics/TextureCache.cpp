@@ -46,16 +46,16 @@ TextureCache::Extent TextureCache::Needed(const SpriteInfo& sprite, const Sprite
     return {side(sprite.size.x * Density(zoom.x), entry.width), side(sprite.size.y * Density(zoom.y), entry.height)};
 }
 
-const Bitmap* TextureCache::ForSprite(const SpriteInfo& sprite, Vec2 zoom) {
+Texture TextureCache::ForSprite(const SpriteInfo& sprite, Vec2 zoom) {
     SpriteEntry& entry = sprites[&sprite];
-    if (entry.unreadable) return nullptr;
+    if (entry.unreadable) return {};
     const Extent needed = Needed(sprite, entry, zoom);
     const Bitmap* finest = nullptr;
     for (Level& level : entry.levels) {
         const Bitmap& bitmap = level.bitmap;
         if (bitmap.width == needed.width && bitmap.height == needed.height) {
             level.lastDrawn = frame;
-            return &bitmap;
+            return {.bitmap = &bitmap, .shape = &level.shape, .id = level.id};
         }
         const bool enough = bitmap.width >= needed.width && bitmap.height >= needed.height;
         if (enough && (!finest || bitmap.Bytes() > finest->Bytes())) finest = &bitmap;
@@ -63,12 +63,12 @@ const Bitmap* TextureCache::ForSprite(const SpriteInfo& sprite, Vec2 zoom) {
     return finest ? Keep(entry, finest->Shrunk(needed.width, needed.height)) : Decode(sprite, entry, zoom);
 }
 
-const Bitmap* TextureCache::Decode(const SpriteInfo& sprite, SpriteEntry& entry, Vec2 zoom) {
+Texture TextureCache::Decode(const SpriteInfo& sprite, SpriteEntry& entry, Vec2 zoom) {
     std::optional<Bitmap> full = sprite.file.empty() ? Bitmap::Decode(sprite.encoded) : Bitmap::Load(sprite.file);
     if (!full) {
         entry.unreadable = true;
         Console::Error("cannot read the picture " + (sprite.file.empty() ? sprite.path : sprite.file));
-        return nullptr;
+        return {};
     }
     entry.width = full->width;
     entry.height = full->height;
@@ -82,13 +82,15 @@ const Bitmap* TextureCache::Decode(const SpriteInfo& sprite, SpriteEntry& entry,
     return Keep(entry, full->Shrunk(needed.width, needed.height));
 }
 
-const Bitmap* TextureCache::Keep(SpriteEntry& entry, Bitmap bitmap) {
+Texture TextureCache::Keep(SpriteEntry& entry, Bitmap bitmap) {
     MakeRoom(bitmap.Bytes());
     bytes += bitmap.Bytes();
-    return &entry.levels.emplace_back(Level{std::move(bitmap), frame}).bitmap;
+    TextureShape shape = TextureShape::Of(bitmap);
+    const Level& level = entry.levels.emplace_back(Level{std::move(bitmap), std::move(shape), ++lastId, frame});
+    return {.bitmap = &level.bitmap, .shape = &level.shape, .id = level.id};
 }
 
-const TextPicture& TextureCache::ForText(const TextBlock& block, float zoom, bool square) {
+Texture TextureCache::ForText(const TextBlock& block, float zoom, bool square) {
     TextEntry& entry = texts[block.version];
     const bool steady = entry.zoom == 0 || entry.zoom == zoom;
     const float density = square && steady ? canvasScale * zoom : Density(zoom);
@@ -98,10 +100,12 @@ const TextPicture& TextureCache::ForText(const TextBlock& block, float zoom, boo
         TextPicture picture = TextPicture::Paint(block, density);
         MakeRoom(picture.bitmap.Bytes());
         bytes += picture.bitmap.Bytes() - entry.picture.bitmap.Bytes();
+        entry.shape = TextureShape::Of(picture.bitmap);
         entry.picture = std::move(picture);
+        entry.id = ++lastId;
         entry.density = density;
     }
-    return entry.picture;
+    return {.bitmap = &entry.picture.bitmap, .shape = &entry.shape, .id = entry.id, .rect = entry.picture.rect};
 }
 
 // Drops the longest idle first, and spares this frame's and the last one's.
@@ -114,7 +118,10 @@ void TextureCache::DropSprites(std::int64_t idleFrames) {
     for (auto& [sprite, entry] : sprites) {
         entry.levels.remove_if([&](const Level& level) {
             const bool idle = frame - level.lastDrawn > idleFrames;
-            if (idle) bytes -= level.bitmap.Bytes();
+            if (idle) {
+                bytes -= level.bitmap.Bytes();
+                ++evictions;
+            }
             return idle;
         });
     }
@@ -123,7 +130,10 @@ void TextureCache::DropSprites(std::int64_t idleFrames) {
 void TextureCache::DropTexts(std::int64_t idleFrames) {
     std::erase_if(texts, [&](const auto& item) {
         const bool idle = frame - item.second.lastDrawn > idleFrames;
-        if (idle) bytes -= item.second.picture.bitmap.Bytes();
+        if (idle) {
+            bytes -= item.second.picture.bitmap.Bytes();
+            ++evictions;
+        }
         return idle;
     });
 }

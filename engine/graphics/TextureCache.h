@@ -4,11 +4,26 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/graphics/Rasteriser.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextPicture.h"
 
+// A picture that the cache holds.
+struct Texture {
+    // Null for a sprite whose file cannot be read.
+    const Bitmap* bitmap = nullptr;
+    const TextureShape* shape = nullptr;
+    // No other picture that the cache has made has it: two frames draw the same picture when they have the same id.
+    std::uint64_t id = 0;
+    // Where a text's picture lies in the block's space.
+    Rect rect;
+};
+
 // The pixels of sprites and texts, made on first use at no more than the resolution at which they are drawn, and
-// dropped when they have not been drawn for a while. What it hands out is good until its next call.
+// dropped when they have not been drawn for a while. It is for one thread.
+//
+// What it hands out is good until the next frame, unless the same text is asked for again at another zoom: a picture
+// drawn in this frame or the last one is never dropped. A picture is never changed, only replaced by one with a new id.
 class TextureCache {
 public:
     // `pixelsPerUnit` is the scale at which the canvas is shown.
@@ -16,15 +31,20 @@ public:
 
     // `zoom` is how much larger than its own size the sprite is on the canvas. A file that cannot be read is logged
     // once and gives null.
-    const Bitmap* ForSprite(const SpriteInfo& sprite, Vec2 zoom);
+    Texture ForSprite(const SpriteInfo& sprite, Vec2 zoom);
     // Text that lies `square` on the screen at a steady zoom gets exactly the screen's pixels.
-    const TextPicture& ForText(const TextBlock& block, float zoom, bool square);
+    Texture ForText(const TextBlock& block, float zoom, bool square);
 
     std::size_t Bytes() const { return bytes; }
+    // How many pictures it has dropped so far, to make room or because they were idle. One that it replaces with a
+    // sharper or coarser one is not counted.
+    std::uint64_t Evictions() const { return evictions; }
 
 private:
     struct Level {
         Bitmap bitmap;
+        TextureShape shape;
+        std::uint64_t id;
         std::int64_t lastDrawn;
     };
     struct SpriteEntry {
@@ -36,6 +56,8 @@ private:
     };
     struct TextEntry {
         TextPicture picture;
+        TextureShape shape;
+        std::uint64_t id = 0;
         float density = 0;
         float zoom = 0;
         std::int64_t lastDrawn = 0;
@@ -47,8 +69,8 @@ private:
 
     float Density(float zoom) const;
     Extent Needed(const SpriteInfo& sprite, const SpriteEntry& entry, Vec2 zoom) const;
-    const Bitmap* Decode(const SpriteInfo& sprite, SpriteEntry& entry, Vec2 zoom);
-    const Bitmap* Keep(SpriteEntry& entry, Bitmap bitmap);
+    Texture Decode(const SpriteInfo& sprite, SpriteEntry& entry, Vec2 zoom);
+    Texture Keep(SpriteEntry& entry, Bitmap bitmap);
     void MakeRoom(std::size_t wanted);
     void DropSprites(std::int64_t idleFrames);
     void DropTexts(std::int64_t idleFrames);
@@ -58,4 +80,6 @@ private:
     float canvasScale = 1;
     std::int64_t frame = 0;
     std::size_t bytes = 0;
+    std::uint64_t lastId = 0;
+    std::uint64_t evictions = 0;
 };

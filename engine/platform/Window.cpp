@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Console.h"
@@ -107,10 +109,16 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindowChange(int change) {
     switch (change) {
+        // SDL makes a new surface, which may well be at the old one's address.
+        case SDL_WINDOWEVENT_SIZE_CHANGED: renderer.Invalidate(); break;
+        case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
         case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: SetMinimised(false); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            exposed = true;
+            SetMinimised(false);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
         default: break;
@@ -134,15 +142,40 @@ Vec2 Window::ToCanvas(int x, int y) const {
 
 void Window::Show(const DrawList& list) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface) return;
-    const Uint32 format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-        renderer.Draw(list, {static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
-    } else {
-        Bitmap frame(surface->w, surface->h);
-        renderer.Draw(list, frame.View());
-        SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_RGB888, frame.pixels.data(), frame.width * 4,
-                          format, surface->pixels, surface->pitch);
+    if (!surface) {
+        renderer.Invalidate();
+        return;
     }
-    SDL_UpdateWindowSurface(window);
+    const Uint32 format = surface->format->format;
+    const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (direct) {
+        frame = {};
+    } else if (frame.width != surface->w || frame.height != surface->h) {
+        frame = Bitmap(surface->w, surface->h);
+    }
+    const PixelView target =
+        direct ? PixelView{static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4}
+               : frame.View();
+    const std::vector<PixelArea>& drawn = renderer.Draw(list, target);
+
+    std::vector<SDL_Rect> rects;
+    for (const PixelArea& area : drawn) {
+        rects.push_back({area.left, area.top, area.Width(), area.Height()});
+        if (direct) continue;
+        const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(area.top) * surface->pitch +
+                                      static_cast<std::ptrdiff_t>(area.left) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, frame.Row(area.top) + area.left,
+                          frame.width * 4, format, static_cast<Uint8*>(surface->pixels) + offset, surface->pitch);
+    }
+    int failed = 0;
+    if (std::exchange(exposed, false)) {
+        failed = SDL_UpdateWindowSurface(window);
+    } else if (!rects.empty()) {
+        failed = SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    }
+    // The surface may have been lost on the way; the next frame starts again from nothing.
+    if (failed != 0) {
+        renderer.Invalidate();
+        exposed = true;
+    }
 }

@@ -21,6 +21,7 @@ public:
     // Handles all that has happened, having waited up to that long for something to happen.
     void HandleEvents(int waitMilliseconds);
     bool Minimised() const { return minimised; }
+    // Draws what changed, and sends only that to the screen.
     void Show(const DrawList& list);
 
 private:
@@ -31,6 +32,10 @@ private:
 
     SDL_Window* window = nullptr;
     Renderer renderer;
+    // The frame, for a window whose pixels are not of 32 bits.
+    Bitmap frame;
+    // The screen lost what it showed, so all of it is sent again.
+    bool exposed = true;
     Vec2 mouse;
     bool minimised = false;
 };

@@ -37,7 +37,7 @@ public:
     // A picture that the cache no longer holds has to be read again, which now fails and is logged.
     void ExpectHeld(TextureCache& cache, int i, bool held) const {
         if (!held) test::ExpectError("cannot read the picture " + infos[i].file);
-        EXPECT_EQ(cache.ForSprite(infos[i], kNoZoom) != nullptr, held) << infos[i].path;
+        EXPECT_EQ(cache.ForSprite(infos[i], kNoZoom).bitmap != nullptr, held) << infos[i].path;
     }
 
     std::vector<SpriteInfo> infos;
@@ -53,7 +53,7 @@ TEST(TextureCache, BeyondItsBudgetItDropsTheLongestIdleAndSparesWhatIsOnTheScree
     // Ten fill the budget, one a frame; then the first is drawn again.
     for (int i = 0; i < 10; ++i) {
         NextFrames(cache, 10);
-        ASSERT_NE(cache.ForSprite(pictures.infos[i], kNoZoom), nullptr);
+        ASSERT_NE(cache.ForSprite(pictures.infos[i], kNoZoom).bitmap, nullptr);
     }
     EXPECT_EQ(cache.Bytes(), 10 * kPicture);
     NextFrames(cache, 10);
@@ -74,7 +74,7 @@ TEST(TextureCache, AScreenThatNeedsMoreThanTheBudgetKeepsItAllUntilItIsIdle) {
     TextureCache cache;
     const Pictures pictures(12);
     NextFrames(cache, 1);
-    for (const SpriteInfo& info : pictures.infos) ASSERT_NE(cache.ForSprite(info, kNoZoom), nullptr);
+    for (const SpriteInfo& info : pictures.infos) ASSERT_NE(cache.ForSprite(info, kNoZoom).bitmap, nullptr);
     EXPECT_EQ(cache.Bytes(), 12 * kPicture);
 
     // A minute of frames without drawing them lets every one go.

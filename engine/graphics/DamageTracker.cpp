@@ -1,0 +1,161 @@
+#include "engine/graphics/DamageTracker.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// How far ahead a quad that no longer matches is looked for, in either list.
+constexpr std::size_t kLookAhead = 8;
+
+// Bit for bit, so that even 0 and -0 differ, as they might in what is computed from them.
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool Same(Vec2 a, Vec2 b) {
+    return Same(a.x, b.x) && Same(a.y, b.y);
+}
+
+bool Same(const Rect& a, const Rect& b) {
+    return Same(a.min, b.min) && Same(a.max, b.max);
+}
+
+bool Same(const Affine& a, const Affine& b) {
+    return Same(a.xAxis, b.xAxis) && Same(a.yAxis, b.yAxis) && Same(a.origin, b.origin);
+}
+
+bool Same(const Color& a, const Color& b) {
+    return Same(a.r, b.r) && Same(a.g, b.g) && Same(a.b, b.b) && Same(a.a, b.a);
+}
+
+int TilesFor(int pixels) {
+    return (pixels + DamageTracker::kTile - 1) / DamageTracker::kTile;
+}
+
+}  // namespace
+
+// A text is compared by its picture alone: the block that it points to may be gone, and the cache makes a new picture,
+// with a new id, for anything that a block says or looks like.
+bool DrawnAlike(const ResolvedQuad& a, const ResolvedQuad& b) {
+    const Quad& p = a.quad;
+    const Quad& q = b.quad;
+    return a.textureId == b.textureId && a.area == b.area && Same(p.toCanvas, q.toCanvas) && Same(p.rect, q.rect) &&
+           Same(p.shown, q.shown) && Same(p.color, q.color) && p.sprite == q.sprite &&
+           Same(p.borderScale, q.borderScale) && Same(p.sweep, q.sweep) && p.greyscale == q.greyscale &&
+           p.additive == q.additive && Same(p.clip, q.clip);
+}
+
+const std::vector<PixelArea>& DamageTracker::Compare(std::span<const ResolvedQuad> quads, int newWidth, int newHeight) {
+    if (newWidth != width || newHeight != height) {
+        width = newWidth;
+        height = newHeight;
+        columns = TilesFor(width);
+        rows = TilesFor(height);
+        whole = true;
+    }
+    areas.clear();
+    FindCover(quads);
+    if (whole) {
+        if (width > 0 && height > 0) areas.push_back({0, 0, width, height});
+    } else {
+        damaged.assign(static_cast<std::size_t>(columns) * rows, 0);
+        anyDamage = false;
+        Match(quads);
+        if (anyDamage) GatherDamage();
+    }
+    whole = false;
+    last.assign(quads.begin(), quads.end());
+    std::swap(cover, lastCover);
+    return areas;
+}
+
+void DamageTracker::FindCover(std::span<const ResolvedQuad> quads) {
+    cover.assign(static_cast<std::size_t>(columns) * rows, -1);
+    // The tiles from the first that begins inside to the last that ends inside; those at the edges may be short.
+    const auto tiles = [](int from, int to, int pixels) {
+        return std::pair{TilesFor(from), to >= pixels ? TilesFor(pixels) : to / kTile};
+    };
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const PixelArea& solid = quads[i].solid;
+        if (solid.Empty()) continue;
+        const auto [left, right] = tiles(solid.left, solid.right, width);
+        const auto [top, bottom] = tiles(solid.top, solid.bottom, height);
+        if (left >= right) continue;
+        for (int row = top; row < bottom; ++row) {
+            const auto tilesOfRow = cover.begin() + static_cast<std::ptrdiff_t>(row) * columns;
+            std::fill(tilesOfRow + left, tilesOfRow + right, static_cast<int>(i));
+        }
+    }
+}
+
+// Walks both lists side by side. A quad of either that has no partner damages its footprint.
+void DamageTracker::Match(std::span<const ResolvedQuad> quads) {
+    std::size_t old = 0;
+    std::size_t now = 0;
+    const auto findAhead = [](std::span<const ResolvedQuad> list, std::size_t from, const ResolvedQuad& quad) {
+        for (std::size_t i = from + 1; i < list.size() && i <= from + kLookAhead; ++i) {
+            if (DrawnAlike(list[i], quad)) return i;
+        }
+        return list.size();
+    };
+    while (old < last.size() && now < quads.size()) {
+        if (DrawnAlike(last[old], quads[now])) {
+            ++old;
+            ++now;
+        } else if (const std::size_t added = findAhead(quads, now, last[old]); added < quads.size()) {
+            for (; now < added; ++now) Damage(quads, now, cover);
+        } else if (const std::size_t removed = findAhead(last, old, quads[now]); removed < last.size()) {
+            for (; old < removed; ++old) Damage(last, old, lastCover);
+        } else {
+            Damage(last, old++, lastCover);
+            Damage(quads, now++, cover);
+        }
+    }
+    for (; old < last.size(); ++old) Damage(last, old, lastCover);
+    for (; now < quads.size(); ++now) Damage(quads, now, cover);
+}
+
+void DamageTracker::Damage(std::span<const ResolvedQuad> frame, std::size_t index, const std::vector<int>& under) {
+    const PixelArea inside = frame[index].area.Intersection({0, 0, width, height});
+    if (inside.Empty()) return;
+    const int right = TilesFor(inside.right);
+    const int bottom = TilesFor(inside.bottom);
+    for (int row = inside.top / kTile; row < bottom; ++row) {
+        for (int tile = row * columns + inside.left / kTile; tile < row * columns + right; ++tile) {
+            if (under[tile] > static_cast<int>(index)) continue;
+            damaged[tile] = 1;
+            anyDamage = true;
+        }
+    }
+}
+
+// Each row's runs of damaged tiles, joined to the run just above when that spans the same columns.
+void DamageTracker::GatherDamage() {
+    // For each column, the area that a run beginning there in the row above belongs to; -1 for none.
+    std::vector<int> above(columns, -1);
+    std::vector<int> below(columns, -1);
+    for (int row = 0; row < rows; ++row) {
+        std::ranges::fill(below, -1);
+        const std::uint8_t* tiles = damaged.data() + static_cast<std::ptrdiff_t>(row) * columns;
+        for (int column = 0; column < columns;) {
+            if (!tiles[column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && tiles[column]) ++column;
+            const PixelArea run{start * kTile, row * kTile, std::min(column * kTile, width),
+                                std::min((row + 1) * kTile, height)};
+            const int joined = above[start];
+            if (joined >= 0 && areas[joined].right == run.right) {
+                areas[joined].bottom = run.bottom;
+                below[start] = joined;
+            } else {
+                below[start] = static_cast<int>(areas.size());
+                areas.push_back(run);
+            }
+        }
+        std::swap(above, below);
+    }
+}

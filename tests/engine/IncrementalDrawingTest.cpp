@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/graphics/DamageTracker.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "tests/engine/DrawnTwice.h"
+#include "tests/support/Test.h"
+
+namespace {
+
+// Pictures of every kind: sliced, turned, tinted, faded, filled, additive, grey, clipped, and texts.
+constexpr const char* kScene = R"(<Image name="ground" anchor="fill" sprite="ui/backdrop">
+    <Image name="panel" sprite="ui/bubble" size="600 500" at="0 300"/>
+    <Image name="button" sprite="ui/button_blue" size="330 120" at="-200 -300"/>
+    <Image name="card" sprite="ui/card" size="200 200" at="250 -250" rotation="12"/>
+    <Image name="glow" sprite="ui/glow" at="-100 100" additive="true"/>
+    <Image name="plain" size="90 70" at="111.3 -77.7" color="#40c08080"/>
+    <Image name="grey" sprite="ui/card_gold" size="150 150" at="-300 600" greyscale="true"/>
+    <Image name="left" size="300 40" at="0 -600" fill="Left" fillAmount="0.4" color="#ff8000"/>
+    <Image name="round" sprite="ui/check_box" size="140 140" at="300 700" fill="Clockwise" fillAmount="0.6"/>
+    <Clip name="window" size="420 300" at="0 -900">
+        <Image name="inside" sprite="ui/chest_gold" at="60 30"/>
+        <Label name="scrolled" text="Scrolled &lt;color=#ff0000>text" fontSize="50" at="-40 -60" size="500 80"/>
+    </Clip>
+    <Image name="fader" size="400 300" at="-250 -50">
+        <CanvasGroup alpha="0.7"/>
+        <Image name="faded" sprite="ui/button_gold" size="300 100"/>
+        <Label name="fadedText" text="Fading" fontSize="44" outline="4"/>
+    </Image>
+    <Label name="title" text="Brasklet" fontSize="90" at="0 900" outline="6" size="700 120"/>
+    <Label name="number" text="-1234" fontSize="60" at="330 -30" rotation="-8" size="300 90"/>
+</Image>)";
+
+constexpr const char* kNodes[] = {"panel",  "button", "card",     "glow",  "plain", "grey",      "left",  "round",
+                                  "window", "inside", "scrolled", "fader", "faded", "fadedText", "title", "number"};
+
+// Changes a few things at random, as a game's frame does; some frames change nothing.
+class Mutator {
+public:
+    explicit Mutator(const Ref<Node>& root) : root(root) {}
+
+    void Step() {
+        const int changes = Pick(0, 3);
+        for (int i = 0; i < changes; ++i) Change(*root->FindDescendant(kNodes[Pick(0, std::size(kNodes) - 1)]));
+    }
+
+private:
+    int Pick(int low, int high) { return random.Range(low, high + 1); }
+    float Between(float low, float high) { return random.Range(low, high); }
+
+    void Change(Node& node) {
+        const Ref<Image> image = node.Find<Image>();
+        const Ref<Label> label = node.Find<Label>();
+        switch (Pick(0, 9)) {
+            case 0: node.anchoredPosition += Vec2{Between(-9, 9), Between(-9, 9)}; break;
+            case 1: node.anchoredPosition.x += 0.37f; break;
+            case 2: node.rotation = Pick(0, 1) ? 0 : Between(-40, 40); break;
+            case 3: node.scale = Vec2{1, 1} * Between(0.6f, 1.3f); break;
+            case 4: node.SetActive(!node.ActiveSelf()); break;
+            case 5: node.SetSiblingIndex(Pick(0, 3)); break;
+            case 6:
+                if (image) image->color = Color{Between(0, 1), Between(0, 1), Between(0, 1), Between(0.2f, 1)};
+                if (label) label->color = Color::Rgb(static_cast<unsigned>(Pick(0, 0xffffff)));
+                break;
+            case 7:
+                if (image) image->fillAmount = Between(0, 1);
+                if (label) label->text = std::to_string(Pick(-999, 99999));
+                break;
+            case 8:
+                if (const Ref<CanvasGroup> group = node.Find<CanvasGroup>()) group->alpha = Between(0, 1);
+                if (image) image->greyscale = !image->greyscale;
+                break;
+            default: break;
+        }
+    }
+
+    Ref<Node> root;
+    RandomGenerator random{7};
+};
+
+std::int64_t Pixels(const std::vector<PixelArea>& areas) {
+    std::int64_t sum = 0;
+    for (const PixelArea& area : areas) sum += static_cast<std::int64_t>(area.Width()) * area.Height();
+    return sum;
+}
+
+}  // namespace
+
+TEST(IncrementalDrawing, RandomChangesDrawWhatWholeFramesDraw) {
+    const Ref<Node> root = test::Build(kScene);
+    Mutator mutator(root);
+    for (const int width : {515, 540, 1080}) {
+        test::DrawnTwice drawing(width);
+        for (int frame = 0; frame < 150; ++frame) {
+            mutator.Step();
+            test::RunFrames();
+            ASSERT_TRUE(drawing.Draw());
+        }
+        EXPECT_LT(drawing.DrawnShare(), 0.5) << width;
+    }
+}
+
+TEST(IncrementalDrawing, OnOneThreadTooAndOnTwo) {
+    const Ref<Node> root = test::Build(kScene);
+    Mutator mutator(root);
+    for (const int threads : {1, 2}) {
+        test::DrawnTwice drawing(540, threads);
+        for (int frame = 0; frame < 60; ++frame) {
+            mutator.Step();
+            ASSERT_TRUE(drawing.Draw());
+        }
+    }
+}
+
+TEST(IncrementalDrawing, AStillFrameDrawsNothingAndAMoveOnlyTheTilesItTouches) {
+    const Ref<Node> root = test::Build(kScene);
+    Renderer renderer;
+    Bitmap target(540, HeightFor(540));
+    DrawList list;
+    DrawCanvases(list);
+    EXPECT_EQ(Pixels(renderer.Draw(list, target.View())), std::int64_t{540} * HeightFor(540));
+    DrawCanvases(list);
+    EXPECT_TRUE(renderer.Draw(list, target.View()).empty());
+
+    // 90 x 70 canvas units are 45 x 35 pixels, within a tile more each way at either place.
+    root->FindDescendant("plain")->anchoredPosition.x += 200;
+    DrawCanvases(list);
+    const std::vector<PixelArea>& areas = renderer.Draw(list, target.View());
+    constexpr int kTile = DamageTracker::kTile;
+    EXPECT_GT(Pixels(areas), 0);
+    EXPECT_LE(Pixels(areas), 2 * (45 + 2 * kTile) * (35 + 2 * kTile));
+
+    root->FindDescendant("plain")->Get<Image>()->color.a = 0.3f;
+    DrawCanvases(list);
+    EXPECT_GT(Pixels(renderer.Draw(list, target.View())), 0);
+}
+
+TEST(IncrementalDrawing, AnotherTargetOrAnInvalidatedOneIsDrawnWhole) {
+    test::Build(kScene);
+    Renderer renderer;
+    Bitmap first(540, HeightFor(540));
+    Bitmap second(540, HeightFor(540));
+    DrawList list;
+    DrawCanvases(list);
+    const std::int64_t whole = std::int64_t{540} * HeightFor(540);
+    EXPECT_EQ(Pixels(renderer.Draw(list, first.View())), whole);
+    EXPECT_EQ(Pixels(renderer.Draw(list, second.View())), whole);
+    EXPECT_TRUE(renderer.Draw(list, second.View()).empty());
+    renderer.Invalidate();
+    EXPECT_EQ(Pixels(renderer.Draw(list, second.View())), whole);
+    EXPECT_EQ(first.pixels, second.pixels);
+
+    Bitmap small(100, 217);
+    EXPECT_EQ(Pixels(renderer.Draw(list, small.View())), std::int64_t{100} * 217);
+}
+
+TEST(IncrementalDrawing, ADroppedTextureRedrawsEverything) {
+    const Ref<Node> root = test::Build(kScene);
+    Renderer renderer;
+    Bitmap target(270, HeightFor(270));
+    DrawList list;
+    DrawCanvases(list);
+    renderer.Draw(list, target.View());
+    // The old text's picture is dropped once it has been idle for a second.
+    root->FindDescendant("title")->Get<Label>()->text = "Changed";
+    bool wholeAgain = false;
+    for (int frame = 0; frame < 130 && !wholeAgain; ++frame) {
+        test::RunFrames();
+        DrawCanvases(list);
+        wholeAgain = Pixels(renderer.Draw(list, target.View())) == std::int64_t{270} * HeightFor(270);
+    }
+    EXPECT_TRUE(wholeAgain);
+}
+
+TEST(DamageTracker, ComparesWhatIsDrawnAndNotWhereItIsKept) {
+    Quad quad{.toCanvas = {{1, 0}, {0, 1}, {}}, .rect = {{0, 0}, {10, 10}}, .shown = {{0, 0}, {10, 10}}};
+    const ResolvedQuad base{.quad = quad, .textureId = 3, .area = {0, 0, 10, 10}};
+    ResolvedQuad other = base;
+    EXPECT_TRUE(DrawnAlike(base, other));
+    other.quad.color.g = 0.5f;
+    EXPECT_FALSE(DrawnAlike(base, other));
+    other = base;
+    other.textureId = 4;
+    EXPECT_FALSE(DrawnAlike(base, other));
+    other = base;
+    other.quad.clip.max.x = 5;
+    EXPECT_FALSE(DrawnAlike(base, other));
+    other = base;
+    other.quad.sweep = -1;
+    EXPECT_FALSE(DrawnAlike(base, other));
+    other = base;
+    other.quad.additive = true;
+    EXPECT_FALSE(DrawnAlike(base, other));
+    other = base;
+    other.quad.toCanvas.origin.x = -0.0f;
+    EXPECT_FALSE(DrawnAlike(base, other));
+
+    // A text may point elsewhere from one frame to the next; its picture tells.
+    const TextBlock block;
+    other = base;
+    other.quad.text = &block;
+    EXPECT_TRUE(DrawnAlike(base, other));
+}
+
+// Each of these lies within one tile, whether tiles are of 16, 32 or 64 pixels.
+ResolvedQuad SmallQuadAt(int x, int y) {
+    return {.textureId = static_cast<std::uint64_t>(x * 1000 + y), .area = {x + 1, y + 1, x + 11, y + 11}};
+}
+
+std::vector<PixelArea> TileAt(int x, int y) {
+    constexpr int kTile = DamageTracker::kTile;
+    return {{x / kTile * kTile, y / kTile * kTile, x / kTile * kTile + kTile, y / kTile * kTile + kTile}};
+}
+
+TEST(DamageTracker, AQuadAddedOrRemovedDamagesItselfAlone) {
+    const auto at = SmallQuadAt;
+    const std::vector<ResolvedQuad> before{at(0, 0), at(128, 0), at(256, 0), at(320, 320)};
+    const std::vector<ResolvedQuad> added{at(0, 0), at(128, 192), at(128, 0), at(256, 0), at(320, 320)};
+    DamageTracker tracker;
+    EXPECT_EQ(tracker.Compare(before, 400, 400).size(), 1u);
+    EXPECT_TRUE(tracker.Compare(before, 400, 400).empty());
+    EXPECT_EQ(tracker.Compare(added, 400, 400), TileAt(128, 192));
+    EXPECT_EQ(tracker.Compare(before, 400, 400), TileAt(128, 192));
+
+    // Of two that change places, one is taken for moved: the other keeps its place under and over the rest.
+    const std::vector<ResolvedQuad> swapped{at(0, 0), at(256, 0), at(128, 0), at(320, 320)};
+    EXPECT_EQ(tracker.Compare(swapped, 400, 400), TileAt(256, 0));
+    tracker.Invalidate();
+    EXPECT_EQ(tracker.Compare(swapped, 400, 400), (std::vector<PixelArea>{{0, 0, 400, 400}}));
+}
+
+TEST(DamageTracker, WhatChangesUnderASolidQuadDoesNoDamage) {
+    ResolvedQuad panel = SmallQuadAt(0, 0);
+    panel.area = panel.solid = {0, 0, 200, 200};
+    const ResolvedQuad under = SmallQuadAt(64, 64);
+    const ResolvedQuad moved = SmallQuadAt(96, 64);
+    const ResolvedQuad outside = SmallQuadAt(256, 64);
+    DamageTracker tracker;
+    tracker.Compare(std::vector{under, outside, panel}, 400, 400);
+    EXPECT_TRUE(tracker.Compare(std::vector{moved, outside, panel}, 400, 400).empty());
+    // Over it, or with the panel gone, it shows.
+    EXPECT_EQ(tracker.Compare(std::vector{outside, panel, under}, 400, 400), TileAt(64, 64));
+    constexpr int kSide = (200 + DamageTracker::kTile - 1) / DamageTracker::kTile * DamageTracker::kTile;
+    EXPECT_EQ(Pixels(tracker.Compare(std::vector{outside, under}, 400, 400)), kSide * kSide);
+}
