@@ -87,6 +87,26 @@ std::int64_t Pixels(const std::vector<PixelArea>& areas) {
     return sum;
 }
 
+// The scene, drawn by one renderer onto one target that keeps each frame.
+class SceneOnATarget {
+public:
+    explicit SceneOnATarget(int width) : root(test::Build(kScene)), target(width, HeightFor(width)) {}
+
+    // What the canvases show now; gives the areas drawn.
+    const std::vector<PixelArea>& Draw() {
+        DrawCanvases(list);
+        return renderer.Draw(list, target.View());
+    }
+    std::int64_t Whole() const { return static_cast<std::int64_t>(target.width) * target.height; }
+
+    const Ref<Node> root;
+
+private:
+    Renderer renderer;
+    Bitmap target;
+    DrawList list;
+};
+
 }  // namespace
 
 TEST(IncrementalDrawing, RandomChangesDrawWhatWholeFramesDraw) {
@@ -116,26 +136,19 @@ TEST(IncrementalDrawing, OnOneThreadTooAndOnTwo) {
 }
 
 TEST(IncrementalDrawing, AStillFrameDrawsNothingAndAMoveOnlyTheTilesItTouches) {
-    const Ref<Node> root = test::Build(kScene);
-    Renderer renderer;
-    Bitmap target(540, HeightFor(540));
-    DrawList list;
-    DrawCanvases(list);
-    EXPECT_EQ(Pixels(renderer.Draw(list, target.View())), std::int64_t{540} * HeightFor(540));
-    DrawCanvases(list);
-    EXPECT_TRUE(renderer.Draw(list, target.View()).empty());
+    SceneOnATarget scene(540);
+    EXPECT_EQ(Pixels(scene.Draw()), scene.Whole());
+    EXPECT_TRUE(scene.Draw().empty());
 
     // 90 x 70 canvas units are 45 x 35 pixels, within a tile more each way at either place.
-    root->FindDescendant("plain")->anchoredPosition.x += 200;
-    DrawCanvases(list);
-    const std::vector<PixelArea>& areas = renderer.Draw(list, target.View());
+    scene.root->FindDescendant("plain")->anchoredPosition.x += 200;
+    const std::int64_t moved = Pixels(scene.Draw());
     constexpr int kTile = DamageTracker::kTile;
-    EXPECT_GT(Pixels(areas), 0);
-    EXPECT_LE(Pixels(areas), 2 * (45 + 2 * kTile) * (35 + 2 * kTile));
+    EXPECT_GT(moved, 0);
+    EXPECT_LE(moved, 2 * (45 + 2 * kTile) * (35 + 2 * kTile));
 
-    root->FindDescendant("plain")->Get<Image>()->color.a = 0.3f;
-    DrawCanvases(list);
-    EXPECT_GT(Pixels(renderer.Draw(list, target.View())), 0);
+    scene.root->FindDescendant("plain")->Get<Image>()->color.a = 0.3f;
+    EXPECT_GT(Pixels(scene.Draw()), 0);
 }
 
 TEST(IncrementalDrawing, AnotherTargetOrAnInvalidatedOneIsDrawnWhole) {
@@ -158,19 +171,14 @@ TEST(IncrementalDrawing, AnotherTargetOrAnInvalidatedOneIsDrawnWhole) {
 }
 
 TEST(IncrementalDrawing, ADroppedTextureRedrawsEverything) {
-    const Ref<Node> root = test::Build(kScene);
-    Renderer renderer;
-    Bitmap target(270, HeightFor(270));
-    DrawList list;
-    DrawCanvases(list);
-    renderer.Draw(list, target.View());
+    SceneOnATarget scene(270);
+    scene.Draw();
     // The old text's picture is dropped once it has been idle for a second.
-    root->FindDescendant("title")->Get<Label>()->text = "Changed";
+    scene.root->FindDescendant("title")->Get<Label>()->text = "Changed";
     bool wholeAgain = false;
     for (int frame = 0; frame < 130 && !wholeAgain; ++frame) {
         test::RunFrames();
-        DrawCanvases(list);
-        wholeAgain = Pixels(renderer.Draw(list, target.View())) == std::int64_t{270} * HeightFor(270);
+        wholeAgain = Pixels(scene.Draw()) == scene.Whole();
     }
     EXPECT_TRUE(wholeAgain);
 }
