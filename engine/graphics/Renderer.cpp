@@ -64,7 +64,12 @@ const std::vector<PixelArea>& Renderer::Draw(const DrawList& list, const PixelVi
 }
 
 void Renderer::Resolve(const DrawList& list, const PixelView& target, const Affine& toPixels) {
+    std::swap(quads, before);
     quads.clear();
+    nextBefore = 0;
+    if (target.width != beforeWidth || target.height != beforeHeight) before.clear();
+    beforeWidth = target.width;
+    beforeHeight = target.height;
     for (const Quad& quad : list.Quads()) Console::Guarded([&] { ResolveQuad(quad, target, toPixels); });
 }
 
@@ -83,5 +88,20 @@ void Renderer::ResolveQuad(Quad quad, const PixelView& target, const Affine& toP
     if (area.Empty()) return;
     ResolvedQuad& resolved = quads.emplace_back(ResolvedQuad{
         .quad = quad, .texture = texture.bitmap, .shape = texture.shape, .textureId = texture.id, .area = area});
-    resolved.solid = SolidPart(target.width, target.height, toPixels, resolved);
+    const ResolvedQuad* same = Before(resolved);
+    resolved.solid = same ? same->solid : SolidPart(target.width, target.height, toPixels, resolved);
+}
+
+// Looks a few ahead, so that a quad added or removed leaves the rest found. SolidPart reads nothing that DrawnAlike
+// leaves out, and a texture's id is never given to another, so an alike quad on a target of the same size has the same
+// solid part.
+const ResolvedQuad* Renderer::Before(const ResolvedQuad& quad) {
+    constexpr std::size_t kLookAhead = 8;
+    for (std::size_t i = nextBefore; i < std::min(before.size(), nextBefore + kLookAhead); ++i) {
+        if (DrawnAlike(before[i], quad)) {
+            nextBefore = i + 1;
+            return &before[i];
+        }
+    }
+    return nullptr;
 }

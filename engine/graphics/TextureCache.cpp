@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Console.h"
 
@@ -26,7 +27,10 @@ float Stepped(float value, float steps) {
 
 }  // namespace
 
+TextureCache::TextureCache() : canvasDensity(Stepped(canvasScale * kOversampling, 4)) {}
+
 void TextureCache::BeginFrame(float pixelsPerUnit) {
+    if (canvasScale != pixelsPerUnit) canvasDensity = Stepped(pixelsPerUnit * kOversampling, 4);
     canvasScale = pixelsPerUnit;
     if (++frame % kTextIdleFrames != 0) return;
     DropSprites(kSpriteIdleFrames);
@@ -35,7 +39,13 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
 
 // The zoom has its own steps, centred on 1: a figure that breathes or a button that pulses stays on one texture.
 float TextureCache::Density(float zoom) const {
-    return Stepped(canvasScale * kOversampling, 4) * Stepped(std::max(zoom, kLeastZoom), 2);
+    // A sprite asks for its two axes, which mostly have the zooms of the last one.
+    ZoomStep& known = zoomSteps[zoom == zoomSteps[0].zoom ? 0 : 1];
+    if (known.zoom != zoom) {
+        zoomSteps[0] = std::exchange(zoomSteps[1], {zoom, Stepped(std::max(zoom, kLeastZoom), 2)});
+        return canvasDensity * zoomSteps[1].step;
+    }
+    return canvasDensity * known.step;
 }
 
 TextureCache::Extent TextureCache::Needed(const SpriteInfo& sprite, const SpriteEntry& entry, Vec2 zoom) const {

@@ -26,6 +26,8 @@ struct Texture {
 // drawn in this frame or the last one is never dropped. A picture is never changed, only replaced by one with a new id.
 class TextureCache {
 public:
+    TextureCache();
+
     // `pixelsPerUnit` is the scale at which the canvas is shown.
     void BeginFrame(float pixelsPerUnit);
 
@@ -67,6 +69,11 @@ private:
         int height;
     };
 
+    struct ZoomStep {
+        float zoom = 1;
+        float step = 1;
+    };
+
     float Density(float zoom) const;
     Extent Needed(const SpriteInfo& sprite, const SpriteEntry& entry, Vec2 zoom) const;
     Texture Decode(const SpriteInfo& sprite, SpriteEntry& entry, Vec2 zoom);
@@ -78,6 +85,10 @@ private:
     std::unordered_map<const SpriteInfo*, SpriteEntry> sprites;
     std::unordered_map<std::uint64_t, TextEntry> texts;
     float canvasScale = 1;
+    // The part of Density that comes from canvasScale, which is the same all frame.
+    float canvasDensity;
+    // The last two zooms that Density stepped, the latest second.
+    mutable ZoomStep zoomSteps[2];
     std::int64_t frame = 0;
     std::size_t bytes = 0;
     std::uint64_t lastId = 0;
