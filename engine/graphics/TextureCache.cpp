@@ -17,8 +17,12 @@ constexpr int kLeastSide = 2;
 
 // Only what the screen shows right now may go beyond it.
 constexpr std::size_t kBudget = 40 << 20;
+// At 60 frames a second, a minute for a sprite and ten seconds for a text. A dropped picture makes the next frame a
+// whole one, so the idle are looked for only every ten seconds: a fight's passing numbers would otherwise redraw the
+// window every second.
 constexpr std::int64_t kSpriteIdleFrames = 3600;
-constexpr std::int64_t kTextIdleFrames = 60;
+constexpr std::int64_t kTextIdleFrames = 600;
+constexpr std::int64_t kCleanUpFrames = 600;
 
 // To the nearest of so many steps for each doubling.
 float Stepped(float value, float steps) {
@@ -32,7 +36,7 @@ TextureCache::TextureCache() : canvasDensity(Stepped(canvasScale * kOversampling
 void TextureCache::BeginFrame(float pixelsPerUnit) {
     if (canvasScale != pixelsPerUnit) canvasDensity = Stepped(pixelsPerUnit * kOversampling, 4);
     canvasScale = pixelsPerUnit;
-    if (++frame % kTextIdleFrames != 0) return;
+    if (++frame % kCleanUpFrames != 0) return;
     DropSprites(kSpriteIdleFrames);
     DropTexts(kTextIdleFrames);
 }
