@@ -92,16 +92,25 @@ void Renderer::ResolveQuad(Quad quad, const PixelView& target, const Affine& toP
     resolved.solid = same ? same->solid : SolidPart(target.width, target.height, toPixels, resolved);
 }
 
-// Looks a few ahead, so that a quad added or removed leaves the rest found. SolidPart reads nothing that DrawnAlike
-// leaves out, and a texture's id is never given to another, so an alike quad on a target of the same size has the same
-// solid part.
+// Any alike quad will do: SolidPart reads nothing that DrawnAlike leaves out, and a texture's id is never given to
+// another, so on a target of the same size it has the same solid part. It is looked for near the place where the last
+// frame has come to, first ahead (a quad was removed) and then behind (one was added); a quad that is not found takes
+// the place of one that changed.
 const ResolvedQuad* Renderer::Before(const ResolvedQuad& quad) {
-    constexpr std::size_t kLookAhead = 8;
-    for (std::size_t i = nextBefore; i < std::min(before.size(), nextBefore + kLookAhead); ++i) {
+    constexpr std::size_t kReach = 8;
+    const std::size_t from = nextBefore;
+    for (std::size_t i = from; i < std::min(before.size(), from + kReach); ++i) {
         if (DrawnAlike(before[i], quad)) {
             nextBefore = i + 1;
             return &before[i];
         }
     }
+    for (std::size_t i = std::min(from, before.size()); i > from - std::min(from, kReach); --i) {
+        if (DrawnAlike(before[i - 1], quad)) {
+            nextBefore = i;
+            return &before[i - 1];
+        }
+    }
+    ++nextBefore;
     return nullptr;
 }
