@@ -61,7 +61,10 @@ TextureCache::Extent TextureCache::Needed(const SpriteInfo& sprite, const Sprite
 }
 
 Texture TextureCache::ForSprite(const SpriteInfo& sprite, Vec2 zoom) {
-    SpriteEntry& entry = sprites[&sprite];
+    // Entries stay where they are, for sprites are never forgotten: only their levels are dropped.
+    Recent& recent = recentSprites[reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(SpriteInfo) % kRecentSprites];
+    if (recent.sprite != &sprite) recent = {&sprite, &sprites[&sprite]};
+    SpriteEntry& entry = *recent.entry;
     if (entry.unreadable) return {};
     const Extent needed = Needed(sprite, entry, zoom);
     const Bitmap* finest = nullptr;

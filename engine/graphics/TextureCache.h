@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
@@ -64,6 +65,12 @@ private:
         float zoom = 0;
         std::int64_t lastDrawn = 0;
     };
+    // A sprite's entry, found without hashing the sprite: a frame draws mostly those of the last one.
+    struct Recent {
+        const SpriteInfo* sprite = nullptr;
+        SpriteEntry* entry = nullptr;
+    };
+    static constexpr std::size_t kRecentSprites = 1024;
     struct Extent {
         int width;
         int height;
@@ -84,6 +91,7 @@ private:
 
     std::unordered_map<const SpriteInfo*, SpriteEntry> sprites;
     std::unordered_map<std::uint64_t, TextEntry> texts;
+    std::array<Recent, kRecentSprites> recentSprites{};
     float canvasScale = 1;
     // The part of Density that comes from canvasScale, which is the same all frame.
     float canvasDensity;
