@@ -28,6 +28,9 @@ struct Texture {
 class TextureCache {
 public:
     TextureCache();
+    // It points into its own entries.
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     // `pixelsPerUnit` is the scale at which the canvas is shown.
     void BeginFrame(float pixelsPerUnit);
