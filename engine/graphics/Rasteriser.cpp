@@ -481,6 +481,10 @@ void Rasterise(const PixelView& target, const Affine& canvasToPixels, const Reso
 PixelArea SolidPart(int width, int height, const Affine& canvasToPixels, const ResolvedQuad& quad) {
     const Bitmap& texture = quad.texture ? *quad.texture : WhiteTexture();
     const TextureShape& shape = quad.texture ? *quad.shape : WhiteShape();
+    // Most quads are plainly not solid, and need no painter to tell: QuadPainter::Solid asks the same first.
+    if (quad.quad.additive || ToPixel(quad.quad.color) >> 24 != 0xff || shape.opaque.Empty()) return {};
+    if (!DrawnUpright(canvasToPixels * quad.quad.toCanvas, quad.quad)) return {};
+    if (shape.uniform) return quad.area;
     const PixelView size{nullptr, width, height, width};
     return QuadPainter(size, canvasToPixels, quad.quad, texture, shape, quad.area, size.Whole()).Solid();
 }

@@ -64,7 +64,12 @@ const std::vector<PixelArea>& Renderer::Draw(const DrawList& list, const PixelVi
 }
 
 void Renderer::Resolve(const DrawList& list, const PixelView& target, const Affine& toPixels) {
+    std::swap(quads, before);
     quads.clear();
+    nextBefore = 0;
+    if (target.width != beforeWidth || target.height != beforeHeight) before.clear();
+    beforeWidth = target.width;
+    beforeHeight = target.height;
     for (const Quad& quad : list.Quads()) Console::Guarded([&] { ResolveQuad(quad, target, toPixels); });
 }
 
@@ -83,5 +88,29 @@ void Renderer::ResolveQuad(Quad quad, const PixelView& target, const Affine& toP
     if (area.Empty()) return;
     ResolvedQuad& resolved = quads.emplace_back(ResolvedQuad{
         .quad = quad, .texture = texture.bitmap, .shape = texture.shape, .textureId = texture.id, .area = area});
-    resolved.solid = SolidPart(target.width, target.height, toPixels, resolved);
+    const ResolvedQuad* same = Before(resolved);
+    resolved.solid = same ? same->solid : SolidPart(target.width, target.height, toPixels, resolved);
+}
+
+// Any alike quad will do: SolidPart reads nothing that DrawnAlike leaves out, and a texture's id is never given to
+// another, so on a target of the same size it has the same solid part. It is looked for near the place where the last
+// frame has come to, first ahead (a quad was removed) and then behind (one was added); a quad that is not found takes
+// the place of one that changed.
+const ResolvedQuad* Renderer::Before(const ResolvedQuad& quad) {
+    constexpr std::size_t kReach = 8;
+    const std::size_t from = nextBefore;
+    for (std::size_t i = from; i < std::min(before.size(), from + kReach); ++i) {
+        if (DrawnAlike(before[i], quad)) {
+            nextBefore = i + 1;
+            return &before[i];
+        }
+    }
+    for (std::size_t i = std::min(from, before.size()); i > from - std::min(from, kReach); --i) {
+        if (DrawnAlike(before[i - 1], quad)) {
+            nextBefore = i;
+            return &before[i - 1];
+        }
+    }
+    ++nextBefore;
+    return nullptr;
 }

@@ -38,11 +38,18 @@ public:
 private:
     void Resolve(const DrawList& list, const PixelView& target, const Affine& toPixels);
     void ResolveQuad(Quad quad, const PixelView& target, const Affine& toPixels);
+    // The last frame's quad that is drawn alike, if it lies near where this frame has come to.
+    const ResolvedQuad* Before(const ResolvedQuad& quad);
 
     TextureCache textures;
     DamageTracker damage;
     ThreadPool pool;
     std::vector<ResolvedQuad> quads;
+    // The last frame's, whose solid parts this one's alike quads take over rather than work out again.
+    std::vector<ResolvedQuad> before;
+    std::size_t nextBefore = 0;
+    int beforeWidth = 0;
+    int beforeHeight = 0;
     PixelView lastTarget;
     std::uint64_t evictions = 0;
     std::vector<PixelArea> nothing;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Console.h"
 
@@ -16,8 +17,12 @@ constexpr int kLeastSide = 2;
 
 // Only what the screen shows right now may go beyond it.
 constexpr std::size_t kBudget = 40 << 20;
+// At 60 frames a second, a minute for a sprite and ten seconds for a text. A dropped picture makes the next frame a
+// whole one, so the idle are looked for only every ten seconds: a fight's passing numbers would otherwise redraw the
+// window every second.
 constexpr std::int64_t kSpriteIdleFrames = 3600;
-constexpr std::int64_t kTextIdleFrames = 60;
+constexpr std::int64_t kTextIdleFrames = 600;
+constexpr std::int64_t kCleanUpFrames = 600;
 
 // To the nearest of so many steps for each doubling.
 float Stepped(float value, float steps) {
@@ -26,16 +31,25 @@ float Stepped(float value, float steps) {
 
 }  // namespace
 
+TextureCache::TextureCache() : canvasDensity(Stepped(canvasScale * kOversampling, 4)) {}
+
 void TextureCache::BeginFrame(float pixelsPerUnit) {
+    if (canvasScale != pixelsPerUnit) canvasDensity = Stepped(pixelsPerUnit * kOversampling, 4);
     canvasScale = pixelsPerUnit;
-    if (++frame % kTextIdleFrames != 0) return;
+    if (++frame % kCleanUpFrames != 0) return;
     DropSprites(kSpriteIdleFrames);
     DropTexts(kTextIdleFrames);
 }
 
 // The zoom has its own steps, centred on 1: a figure that breathes or a button that pulses stays on one texture.
 float TextureCache::Density(float zoom) const {
-    return Stepped(canvasScale * kOversampling, 4) * Stepped(std::max(zoom, kLeastZoom), 2);
+    // A sprite asks for its two axes, which mostly have the zooms of the last one.
+    ZoomStep& known = zoomSteps[zoom == zoomSteps[0].zoom ? 0 : 1];
+    if (known.zoom != zoom) {
+        zoomSteps[0] = std::exchange(zoomSteps[1], {zoom, Stepped(std::max(zoom, kLeastZoom), 2)});
+        return canvasDensity * zoomSteps[1].step;
+    }
+    return canvasDensity * known.step;
 }
 
 TextureCache::Extent TextureCache::Needed(const SpriteInfo& sprite, const SpriteEntry& entry, Vec2 zoom) const {
@@ -47,7 +61,10 @@ TextureCache::Extent TextureCache::Needed(const SpriteInfo& sprite, const Sprite
 }
 
 Texture TextureCache::ForSprite(const SpriteInfo& sprite, Vec2 zoom) {
-    SpriteEntry& entry = sprites[&sprite];
+    // Entries stay where they are, for sprites are never forgotten: only their levels are dropped.
+    Recent& recent = recentSprites[reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(SpriteInfo) % kRecentSprites];
+    if (recent.sprite != &sprite) recent = {&sprite, &sprites[&sprite]};
+    SpriteEntry& entry = *recent.entry;
     if (entry.unreadable) return {};
     const Extent needed = Needed(sprite, entry, zoom);
     const Bitmap* finest = nullptr;

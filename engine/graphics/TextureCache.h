@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
@@ -26,6 +27,11 @@ struct Texture {
 // drawn in this frame or the last one is never dropped. A picture is never changed, only replaced by one with a new id.
 class TextureCache {
 public:
+    TextureCache();
+    // It points into its own entries.
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
     // `pixelsPerUnit` is the scale at which the canvas is shown.
     void BeginFrame(float pixelsPerUnit);
 
@@ -62,9 +68,20 @@ private:
         float zoom = 0;
         std::int64_t lastDrawn = 0;
     };
+    // A sprite's entry, found without hashing the sprite: a frame draws mostly those of the last one.
+    struct Recent {
+        const SpriteInfo* sprite = nullptr;
+        SpriteEntry* entry = nullptr;
+    };
+    static constexpr std::size_t kRecentSprites = 1024;
     struct Extent {
         int width;
         int height;
+    };
+
+    struct ZoomStep {
+        float zoom = 1;
+        float step = 1;
     };
 
     float Density(float zoom) const;
@@ -77,7 +94,12 @@ private:
 
     std::unordered_map<const SpriteInfo*, SpriteEntry> sprites;
     std::unordered_map<std::uint64_t, TextEntry> texts;
+    std::array<Recent, kRecentSprites> recentSprites{};
     float canvasScale = 1;
+    // The part of Density that comes from canvasScale, which is the same all frame.
+    float canvasDensity;
+    // The last two zooms that Density stepped, the latest second.
+    mutable ZoomStep zoomSteps[2];
     std::int64_t frame = 0;
     std::size_t bytes = 0;
     std::uint64_t lastId = 0;

@@ -192,7 +192,7 @@ TEST_F(Drawing, TexturesAreKeptSmallAndDroppedWhenIdle) {
     EXPECT_LT(renderer.TextureBytes(), 3 * target.Bytes());
 
     list.Clear();
-    for (int frame = 0; frame < 4000; ++frame) renderer.Draw(list, {target.pixels.data(), 1, 1, 1});
+    for (int frame = 0; frame < 4300; ++frame) renderer.Draw(list, {target.pixels.data(), 1, 1, 1});
     EXPECT_EQ(renderer.TextureBytes(), 0u);
 }
 

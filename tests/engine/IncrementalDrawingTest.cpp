@@ -176,7 +176,7 @@ TEST(IncrementalDrawing, ADroppedTextureRedrawsEverything) {
     // The old text's picture is dropped once it has been idle for a second.
     scene.root->FindDescendant("title")->Get<Label>()->text = "Changed";
     bool wholeAgain = false;
-    for (int frame = 0; frame < 130 && !wholeAgain; ++frame) {
+    for (int frame = 0; frame < 1300 && !wholeAgain; ++frame) {
         test::RunFrames();
         wholeAgain = Pixels(scene.Draw()) == scene.Whole();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/TextBlock.h"
 #include "engine/graphics/TextureCache.h"
 #include "tests/support/Test.h"
 
@@ -77,9 +78,25 @@ TEST(TextureCache, AScreenThatNeedsMoreThanTheBudgetKeepsItAllUntilItIsIdle) {
     for (const SpriteInfo& info : pictures.infos) ASSERT_NE(cache.ForSprite(info, kNoZoom).bitmap, nullptr);
     EXPECT_EQ(cache.Bytes(), 12 * kPicture);
 
-    // A minute of frames without drawing them lets every one go.
-    NextFrames(cache, 3600 + 60);
+    // A minute of frames without drawing them lets every one go, at the next clean-up ten seconds on.
+    NextFrames(cache, 3600 + 600);
     EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+// A dropped picture costs a whole frame, so a text that is gone is kept for a while, and then for up to as long again.
+TEST(TextureCache, ATextIsDroppedOnlyOnceItHasBeenIdleForTenSeconds) {
+    TextureCache cache;
+    const TextBlock block{.version = 7, .fontSize = 40};
+    NextFrames(cache, 1);
+    const std::uint64_t id = cache.ForText(block, 1, true).id;
+    NextFrames(cache, 599);
+    EXPECT_EQ(cache.ForText(block, 1, true).id, id);
+
+    NextFrames(cache, 1199);
+    EXPECT_EQ(cache.Evictions(), 0u);
+    NextFrames(cache, 1);
+    EXPECT_EQ(cache.Evictions(), 1u);
+    EXPECT_NE(cache.ForText(block, 1, true).id, id);
 }
 
 }  // namespace
