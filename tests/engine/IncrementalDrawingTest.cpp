@@ -173,7 +173,7 @@ TEST(IncrementalDrawing, AnotherTargetOrAnInvalidatedOneIsDrawnWhole) {
 TEST(IncrementalDrawing, ADroppedTextureRedrawsEverything) {
     SceneOnATarget scene(270);
     scene.Draw();
-    // The old text's picture is dropped once it has been idle for a second.
+    // The old text's picture is dropped once it has been idle for ten seconds.
     scene.root->FindDescendant("title")->Get<Label>()->text = "Changed";
     bool wholeAgain = false;
     for (int frame = 0; frame < 1300 && !wholeAgain; ++frame) {
