@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/Bands.h"
 #include "engine/graphics/Rasteriser.h"
 
 // Finds the part of the target that a frame changes, by comparing its quads with those of the frame before.
@@ -22,21 +23,52 @@
 // topmost quads are partners, and so are all the quads above them that cover the pixel, in the same order and with
 // the same textures: the pixel would be drawn the same. That needs textures compared by id (TextureCache's Texture),
 // never by address, and a target that still holds the last frame.
+//
+// Most of what a damaged tile shows lies under what changed in it: the backgrounds, cards and frames under a figure
+// that breathes. So the renderer keeps an underlay, a second target of the same size, that holds for each tile its
+// pixels as they were after painting the frame's quads below some depth, and a tile is painted again only from that
+// depth up (see AreaPlan). For each tile, the lowest place in this frame's order of anything that changed there is
+// where the next frame will most likely have to begin, and that is where its pixels are saved:
+// - a quad of this frame left without a partner is a change at its own place;
+// - one of the last frame left without a partner is a change at the place that the walk through both lists has
+//   reached in this frame when it meets it. Every quad of the last frame above it that has a partner has it there or
+//   above, since the partners keep their order.
+// A solid quad's cover does not count here: what it hides still changes what the underlay holds.
+//
+// The underlay of a tile holds the last frame's quads below depth d, and is used at place k, just above the partner of
+// the quad at d - 1, only when nothing changed in that tile below k. That is exact, byte for byte. Every quad of this
+// frame below k that touches the tile has a partner, and it lies below d, since the partners keep their order. Every
+// quad of the last frame below d that touches the tile has a partner too: a quad at o without one is a change at a place
+// no higher than the partner of the quad at d - 1, which lies above o, and so below k. So both frames paint the tile
+// alike up to there, with the same quads in the same order, and the underlay holds what a whole frame has at k. From k
+// up the tile is painted like a small frame. Its pixels are copied into the underlay only where they are right: before
+// any quad has been skipped for a solid one, or above the solid quad from which the painting began. A tile whose
+// underlay cannot be used is painted from the backdrop or its topmost solid quad, as without an underlay; a tile that
+// is not painted keeps its underlay, with its depth moved to this frame's places or dropped. A whole frame leaves none.
 class DamageTracker {
 public:
     static constexpr int kTile = 16;
+    // No quad: a tile whose underlay cannot be used, or that has none.
+    static constexpr int kNone = -1;
 
     // The next frame is damaged all over: for a target whose pixels were lost, or are another's.
     void Invalidate() { whole = true; }
     // This frame's quads, on a target of that size, against the last frame's. Gives the damage, which is empty when
     // nothing changed, and the whole target on the first frame, after Invalidate and when the size changes.
     const std::vector<PixelArea>& Compare(std::span<const ResolvedQuad> quads, int width, int height);
+    // How each area of the damage is to be painted, in the same order; the renderer must follow it, or Invalidate.
+    const std::vector<AreaPlan>& Plans() const { return plans; }
+    // Whether a plan of this frame copies into the underlay.
+    bool Saves() const;
 
 private:
     void Match(std::span<const ResolvedQuad> quads);
-    // By the quad at that place in its frame, under which lie the tiles that `cover` gives.
-    void Damage(std::span<const ResolvedQuad> frame, std::size_t index, const std::vector<int>& under);
+    // By the quad at that place in its frame, under which lie the tiles that `cover` gives; a change at `place` in this
+    // frame's order.
+    void Damage(std::span<const ResolvedQuad> frame, std::size_t index, const std::vector<int>& under, int place);
     void FindCover(std::span<const ResolvedQuad> quads);
+    // Each tile's plan, and the depth of its underlay once the plan is followed.
+    void Plan();
     void GatherDamage();
 
     std::vector<ResolvedQuad> last;
@@ -52,6 +84,14 @@ private:
     std::vector<std::uint8_t> damaged;
     bool anyDamage = false;
     std::vector<PixelArea> areas;
+    std::vector<AreaPlan> plans;
+    // For each quad of the last frame, the place of its partner in this one, or kNone.
+    std::vector<int> partners;
+    // For each tile: the lowest place in this frame's order of any change in it, or the number of quads; the underlay
+    // holds the frame's quads below its depth, 0 for none; and how it is painted.
+    std::vector<int> changedFrom;
+    std::vector<int> depth;
+    std::vector<AreaPlan> tilePlans;
 };
 
 // Whether two quads are drawn alike, in pixels that are the same bit for bit.

@@ -14,8 +14,8 @@ int HeightFor(int width);
 
 // Turns draw lists into pixels. It keeps textures from frame to frame, so use one renderer for one target.
 //
-// It redraws only what changed since its last frame (see DamageTracker), on a few threads, and what it draws is the
-// same, pixel for pixel, as a whole redraw on one thread. Textures and texts are found on the calling thread, before
+// It redraws only what changed since its last frame (see DamageTracker), from what lies under it, on a few threads, and
+// what it draws is the same, pixel for pixel, as a whole redraw on one thread. Textures and texts are found on the calling thread, before
 // any other starts.
 class Renderer {
 public:
@@ -43,6 +43,8 @@ private:
     DamageTracker damage;
     ThreadPool pool;
     std::vector<ResolvedQuad> quads;
+    // What lies under the changing quads, kept for the next frame (see DamageTracker); made when first needed.
+    Bitmap underlay;
     PixelView lastTarget;
     std::uint64_t evictions = 0;
     std::vector<PixelArea> nothing;
