@@ -33,6 +33,8 @@ public:
     void Invalidate() { damage.Invalidate(); }
 
     std::size_t TextureBytes() const { return textures.Bytes(); }
+    // What is kept under the changing quads: nothing, or one target's worth of pixels.
+    std::size_t UnderlayBytes() const { return underlay.pixels.size() * sizeof(Pixel); }
     int Threads() const { return pool.Threads(); }
 
 private:

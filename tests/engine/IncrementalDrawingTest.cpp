@@ -258,10 +258,11 @@ TEST(DamageTracker, WhatChangesUnderASolidQuadDoesNoDamage) {
 }
 
 // A figure that keeps moving, over layers that mostly keep still: the tiles under it are painted from the figure up.
+// The layers are see-through, so that each shows wherever the figure goes in the order.
 constexpr const char* kLayers = R"(<Image name="ground" anchor="fill" sprite="ui/backdrop">
-    <Image name="card" sprite="ui/card" size="700 700" rotation="4"/>
-    <Image name="below" sprite="ui/bubble" size="420 380" at="40 20" color="#e0f0ff"/>
+    <Image name="card" sprite="ui/card" size="700 700" rotation="4" color="#ffffffd0"/>
     <Image name="spare" sprite="ui/chest_gold" at="-60 -30" active="false"/>
+    <Image name="below" sprite="ui/bubble" size="420 380" at="40 20" color="#e0f0ffc0"/>
     <Image name="figure" sprite="ui/card_gold" size="300 300" rotation="10"/>
     <Image name="lid" size="260 180" at="30 60" color="#306090" active="false"/>
     <Image name="over" sprite="ui/button_blue" size="220 90" at="20 -40"/>
@@ -285,18 +286,22 @@ TEST(IncrementalDrawing, WhatLiesUnderAMovingFigureIsKeptOnlyWhileItStaysTheSame
     const auto figureAt = [](int place) {
         return [=](Node& root, test::DrawnTwice&) { root.FindDescendant("figure")->SetSiblingIndex(place); };
     };
+    const auto recolour = [](const char* name, Color color) {
+        return [=](Node& root, test::DrawnTwice&) { ImageOf(root, name).color = color; };
+    };
     const std::vector<LayerChange> cases{
-        {"the quad below takes another colour",
-         [](Node& root, test::DrawnTwice&) { ImageOf(root, "below").color = Color{1, 0.5f, 0.5f, 0.8f}; },
-         [](Node& root, test::DrawnTwice&) { ImageOf(root, "below").color = Color{1, 1, 1, 1}; }},
-        {"the quad below shows another picture",
+        {"the quad just below takes another colour", recolour("below", {1, 0.5f, 0.5f, 0.8f}),
+         recolour("below", {1, 1, 1, 1})},
+        {"a quad further below takes another colour", recolour("card", {0.5f, 1, 0.5f, 0.9f}), nullptr},
+        {"the quad just below shows another picture",
          [](Node& root, test::DrawnTwice&) { ImageOf(root, "below").sprite = Sprite::Load("ui/card"); }, nullptr},
-        {"the quad below is removed and comes back", activate("below", false), activate("below", true)},
-        {"a quad is put in below and taken out", activate("spare", true), activate("spare", false)},
-        {"the figure moves down the order and back", figureAt(0), figureAt(3)},
+        {"the quad just below is removed and comes back", activate("below", false), activate("below", true)},
+        {"a quad further below is removed and comes back", activate("card", false), activate("card", true)},
+        {"a quad is put in further below and taken out", activate("spare", true), activate("spare", false)},
+        {"the figure moves down the order and back", figureAt(1), figureAt(3)},
         {"the figure moves to the top and back", figureAt(5), figureAt(3)},
         {"a solid quad comes over part of it and goes", activate("lid", true), activate("lid", false)},
-        {"the target changes size and back", [](Node&, test::DrawnTwice& drawing) { drawing.Resize(515); },
+        {"the target changes size and back", [](Node&, test::DrawnTwice& drawing) { drawing.Resize(600); },
          [](Node&, test::DrawnTwice& drawing) { drawing.Resize(540); }},
     };
     for (const int threads : {1, 4}) {
@@ -310,11 +315,33 @@ TEST(IncrementalDrawing, WhatLiesUnderAMovingFigureIsKeptOnlyWhileItStaysTheSame
                 figure.scale = Vec2{1, 1} * (frame % 2 ? 1.02f : 0.98f);
                 if (frame == 8) layers.change(*root, drawing);
                 if (frame == 14 && layers.undo) layers.undo(*root, drawing);
-                ASSERT_TRUE(drawing.Draw());
+                // Each case is tried, and stops at its first fault.
+                const testing::AssertionResult same = drawing.Draw();
+                EXPECT_TRUE(same);
+                if (!same) break;
             }
             root->Destroy();
             test::RunFrames();
         }
+    }
+}
+
+TEST(IncrementalDrawing, WhatLiesUnderTheChangesTakesOneTargetsWorthOfMemoryAndOnlyWhenSomethingChanges) {
+    const Ref<Node> root = test::Build(kLayers);
+    Node& figure = *root->FindDescendant("figure");
+    Renderer renderer;
+    DrawList list;
+    for (const int width : {540, 600, 270}) {
+        Bitmap target(width, HeightFor(width));
+        DrawCanvases(list);
+        renderer.Draw(list, target.View());
+        renderer.Draw(list, target.View());
+        // The one kept for another size is gone, and whole frames and still ones keep nothing.
+        EXPECT_EQ(renderer.UnderlayBytes(), 0u) << width;
+        figure.rotation += 3;
+        DrawCanvases(list);
+        renderer.Draw(list, target.View());
+        EXPECT_EQ(renderer.UnderlayBytes(), target.pixels.size() * sizeof(Pixel)) << width;
     }
 }
 
