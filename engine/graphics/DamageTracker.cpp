@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -64,14 +66,17 @@ const std::vector<PixelArea>& DamageTracker::Compare(std::span<const ResolvedQua
             plans.emplace_back();
         }
         depth.assign(tiles, 0);
+        lastChangedFrom.assign(tiles, kNone);
     } else {
         damaged.assign(tiles, 0);
         changedFrom.assign(tiles, static_cast<int>(quads.size()));
+        lostFrom.assign(tiles, static_cast<int>(last.size()));
         partners.assign(last.size(), kNone);
         anyDamage = false;
         Match(quads);
         Plan();
         if (anyDamage) GatherDamage();
+        std::swap(changedFrom, lastChangedFrom);
     }
     whole = false;
     last.assign(quads.begin(), quads.end());
@@ -113,11 +118,11 @@ void DamageTracker::Match(std::span<const ResolvedQuad> quads) {
         return list.size();
     };
     const auto damageNew = [&] {
-        Damage(quads, now, cover, static_cast<int>(now));
+        Damage(quads, now, cover, static_cast<int>(now), false);
         ++now;
     };
     const auto damageOld = [&] {
-        Damage(last, old, lastCover, static_cast<int>(now));
+        Damage(last, old, lastCover, static_cast<int>(now), true);
         ++old;
     };
     while (old < last.size() && now < quads.size()) {
@@ -137,7 +142,7 @@ void DamageTracker::Match(std::span<const ResolvedQuad> quads) {
 }
 
 void DamageTracker::Damage(std::span<const ResolvedQuad> frame, std::size_t index, const std::vector<int>& under,
-                           int place) {
+                           int place, bool lost) {
     const PixelArea inside = frame[index].area.Intersection({0, 0, width, height});
     if (inside.Empty()) return;
     const int right = TilesFor(inside.right);
@@ -145,6 +150,7 @@ void DamageTracker::Damage(std::span<const ResolvedQuad> frame, std::size_t inde
     for (int row = inside.top / kTile; row < bottom; ++row) {
         for (int tile = row * columns + inside.left / kTile; tile < row * columns + right; ++tile) {
             changedFrom[tile] = std::min(changedFrom[tile], place);
+            if (lost) lostFrom[tile] = std::min(lostFrom[tile], static_cast<int>(index));
             if (under[tile] > static_cast<int>(index)) continue;
             damaged[tile] = 1;
             anyDamage = true;
@@ -153,17 +159,24 @@ void DamageTracker::Damage(std::span<const ResolvedQuad> frame, std::size_t inde
 }
 
 void DamageTracker::Plan() {
+    placeAfter.assign(last.size() + 1, 0);
+    for (std::size_t place = 1; place <= last.size(); ++place) {
+        const int partner = partners[place - 1];
+        placeAfter[place] = partner != kNone ? partner + 1 : placeAfter[place - 1];
+    }
     tilePlans.resize(depth.size());
     for (std::size_t tile = 0; tile < depth.size(); ++tile) {
         const int changed = changedFrom[tile];
-        int from = 0;
-        if (depth[tile] > 0) {
-            const int partner = partners[depth[tile] - 1];
-            if (partner != kNone && partner < changed) from = partner + 1;
-        }
+        const int kept = placeAfter[depth[tile]];
+        // Only where nothing that the underlay holds, nor anything below its place in this frame, has changed.
+        const int from = lostFrom[tile] >= depth[tile] && kept <= changed ? kept : 0;
+        // Parts of a figure often change by turns, so the pixels are kept under the lowest change of this frame and
+        // the last one, where the next frame will most likely still find them right.
+        const int before = lastChangedFrom[tile];
+        const int keep = std::max(from, before == kNone ? changed : std::min(changed, placeAfter[before]));
         AreaPlan plan{.from = from};
-        // Where a solid quad covers the tile at or above the change, nothing below that quad is painted.
-        if (damaged[tile] && changed > from && cover[tile] < changed) plan.save = changed;
+        // Where a solid quad covers the tile at or above that place, nothing below that quad is painted.
+        if (damaged[tile] && keep > from && cover[tile] < keep) plan.save = keep;
         depth[tile] = plan.save != kNone ? plan.save : from;
         tilePlans[tile] = plan;
     }

@@ -369,20 +369,24 @@ TEST(DamageTracker, ATileIsPaintedFromItsLowestChangeOverWhatLayBelowIt) {
         {"the figure changes: painted whole, kept under it", {ground, card, quad(31), over}, {0, 2}},
         {"and again: painted from it", {ground, card, quad(32), over}, {2, kNone}},
         {"the card under it changes too", {ground, otherCard, quad(33), over}, {0, 1}},
-        {"and then the figure alone", {ground, otherCard, quad(34), over}, {1, 2}},
+        // Kept under the lowest change of the last two frames.
+        {"and then the figure alone", {ground, otherCard, quad(34), over}, {1, kNone}},
         {"a quad added at the bottom moves the rest up", {added, ground, otherCard, quad(35), over}, {0, kNone}},
-        {"with nothing kept, it starts again", {added, ground, otherCard, quad(36), over}, {0, 3}},
-        {"from its new place", {added, ground, otherCard, quad(37), over}, {3, kNone}},
-        {"one removed below it", {added, otherCard, quad(38), over}, {0, 1}},
-        {"the figure moves down the order", {added, quad(38), otherCard, over}, {1, kNone}},
-        {"and back up", {added, otherCard, quad(38), over}, {1, kNone}},
-        {"it changes", {added, otherCard, quad(40), over}, {1, 2}},
-        {"a solid lid comes over it", {added, otherCard, quad(41), lid, over}, {2, kNone}},
-        // Painted from the lid: what lies below it is never painted, so it cannot be kept.
-        {"under the lid the card changes, over it the top", {added, card, quad(42), lid, quad(5)}, {0, kNone}},
-        {"and the lid goes", {added, card, quad(43), quad(5)}, {0, 2}},
-        {"the figure moves up the order", {added, card, quad(5), quad(43)}, {2, kNone}},
-        {"and changes there", {added, card, quad(5), quad(44)}, {2, 3}},
+        {"the figure alone again", {added, ground, otherCard, quad(36), over}, {0, kNone}},
+        {"and again: kept under it", {added, ground, otherCard, quad(37), over}, {0, 3}},
+        {"and again: painted from its new place", {added, ground, otherCard, quad(38), over}, {3, kNone}},
+        {"one removed below it", {added, otherCard, quad(39), over}, {0, 1}},
+        {"the figure moves down the order", {added, quad(39), otherCard, over}, {1, kNone}},
+        {"and back up", {added, otherCard, quad(39), over}, {1, kNone}},
+        {"it changes", {added, otherCard, quad(40), over}, {1, kNone}},
+        // The lid hides the change: what lies below the lid is not painted, so it cannot be kept.
+        {"a solid lid comes over it", {added, otherCard, quad(41), lid, over}, {1, kNone}},
+        {"under the lid the card changes, over it the top", {added, card, quad(42), lid, quad(5)}, {1, kNone}},
+        {"the lid goes", {added, card, quad(43), quad(5)}, {1, kNone}},
+        {"the figure moves up the order", {added, card, quad(5), quad(43)}, {1, 2}},
+        {"and changes there", {added, card, quad(5), quad(44)}, {2, kNone}},
+        {"and again", {added, card, quad(5), quad(45)}, {2, 3}},
+        {"and again", {added, card, quad(5), quad(46)}, {3, kNone}},
     };
     DamageTracker tracker;
     for (const Frame& frame : frames) {
@@ -390,4 +394,19 @@ TEST(DamageTracker, ATileIsPaintedFromItsLowestChangeOverWhatLayBelowIt) {
         ASSERT_EQ(tracker.Plans().size(), 1u) << frame.what;
         EXPECT_EQ(tracker.Plans()[0], frame.plan) << frame.what;
     }
+}
+
+// Figures in two tiles, drawn after both grounds: each tile keeps its own ground, though the quad just below the right
+// figure in the order, the left one, changes every frame.
+TEST(DamageTracker, WhatChangesInAnotherTileDoesNotCostATileWhatLiesUnderIt) {
+    const auto at = [](int x, std::uint64_t picture) {
+        ResolvedQuad quad = SmallQuadAt(x, 0);
+        quad.textureId = picture;
+        return quad;
+    };
+    DamageTracker tracker;
+    for (std::uint64_t frame = 0; frame < 3; ++frame) {
+        tracker.Compare(std::vector{at(0, 1), at(32, 2), at(0, 10 + frame), at(32, 20 + frame)}, 64, 16);
+    }
+    EXPECT_EQ(tracker.Plans(), (std::vector<AreaPlan>{{2, DamageTracker::kNone}, {2, DamageTracker::kNone}}));
 }
