@@ -60,7 +60,8 @@ std::size_t TopmostSolid(std::span<const ResolvedQuad> quads, const PixelArea& p
 }
 
 void Copy(const PixelView& from, const PixelView& to, const PixelArea& part) {
-    for (int y = part.top; y < part.bottom; ++y) std::copy_n(from.Row(y) + part.left, part.Width(), to.Row(y) + part.left);
+    for (int y = part.top; y < part.bottom; ++y)
+        std::copy_n(from.Row(y) + part.left, part.Width(), to.Row(y) + part.left);
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ struct AreaPlan {
 
 // Redraws those areas of the target, each from the backdrop or from its underlay up through all the quads that reach
 // it, and leaves the rest alone. Where a quad's solid part (see SolidPart) covers a part of an area, what lies below it
-// is skipped. The work is cut into horizontal bands of about equal cost, a few for each thread of the pool, unless it is
-// too little to be worth sharing. The areas must not overlap, and the quads' textures must stay put until it returns.
+// is skipped. The work is cut into horizontal bands of about equal cost, a few for each thread of the pool, unless it
+// is too little to be worth sharing. The areas must not overlap, and the quads' textures must stay put until it
+// returns.
 //
 // Each area has a plan, or none at all: an area without one is painted from the backdrop and saves nothing. The
 // underlay is a target of the same size, and needs to be there only when some plan reads or writes it.

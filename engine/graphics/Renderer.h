@@ -15,8 +15,8 @@ int HeightFor(int width);
 // Turns draw lists into pixels. It keeps textures from frame to frame, so use one renderer for one target.
 //
 // It redraws only what changed since its last frame (see DamageTracker), from what lies under it, on a few threads, and
-// what it draws is the same, pixel for pixel, as a whole redraw on one thread. Textures and texts are found on the calling thread, before
-// any other starts.
+// what it draws is the same, pixel for pixel, as a whole redraw on one thread. Textures and texts are found on the
+// calling thread, before any other starts.
 class Renderer {
 public:
     // The threads that rasterise by default: at most four, and one core is left for the rest of the program.

@@ -348,9 +348,7 @@ TEST(IncrementalDrawing, WhatLiesUnderTheChangesTakesOneTargetsWorthOfMemoryAndO
 // One tile's quads, frame after frame, and how its damage is painted: from which quad, and where its pixels are kept
 // for the next frame. Each quad lies within the first tile; its picture tells it apart.
 TEST(DamageTracker, ATileIsPaintedFromItsLowestChangeOverWhatLayBelowIt) {
-    const auto quad = [](std::uint64_t picture) {
-        return ResolvedQuad{.textureId = picture, .area = {1, 1, 11, 11}};
-    };
+    const auto quad = [](std::uint64_t picture) { return ResolvedQuad{.textureId = picture, .area = {1, 1, 11, 11}}; };
     ResolvedQuad lid = quad(90);
     lid.area = lid.solid = {0, 0, DamageTracker::kTile, DamageTracker::kTile};
     const ResolvedQuad ground = quad(1);
