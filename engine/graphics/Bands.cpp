@@ -17,7 +17,7 @@ constexpr int kBandsPerThread = 3;
 // Where each band begins and, last, where the last one ends. Each has about the same number of pixels to clear and
 // blend.
 std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad> quads,
-                          std::span<const PixelArea> areas, int threads) {
+                          std::span<const PixelArea> areas, std::span<const AreaPlan> plans, int threads) {
     const int height = target.height;
     // The cost of each row, kept as the change from the row above.
     std::vector<std::int64_t> change(static_cast<std::size_t>(height) + 1);
@@ -28,10 +28,11 @@ std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad>
         change[part.bottom] -= part.Width();
         total += static_cast<std::int64_t>(part.Width()) * part.Height();
     };
-    for (const PixelArea& area : areas) {
-        const PixelArea inside = area.Intersection(target.Whole());
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const PixelArea inside = areas[i].Intersection(target.Whole());
         add(inside);
-        for (const ResolvedQuad& quad : quads) add(quad.area.Intersection(inside));
+        const std::size_t from = plans.empty() ? 0 : static_cast<std::size_t>(plans[i].from);
+        for (const ResolvedQuad& quad : quads.subspan(from)) add(quad.area.Intersection(inside));
     }
     const int most = total < kLeastShared || threads == 1 ? 1 : kBandsPerThread * threads;
     const auto bands = static_cast<std::size_t>(std::clamp<std::int64_t>(total / kLeastForABand, 1, most));
@@ -49,7 +50,8 @@ std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad>
     return cuts;
 }
 
-// The topmost quad that sets every pixel of the part whatever lies below, or the end of the list when there is none.
+// The topmost quad of the list that sets every pixel of the part whatever lies below, or the end of the list when there
+// is none.
 std::size_t TopmostSolid(std::span<const ResolvedQuad> quads, const PixelArea& part) {
     for (std::size_t i = quads.size(); i > 0; --i) {
         if (quads[i - 1].solid.Intersection(part) == part) return i - 1;
@@ -57,28 +59,51 @@ std::size_t TopmostSolid(std::span<const ResolvedQuad> quads, const PixelArea& p
     return quads.size();
 }
 
+void Copy(const PixelView& from, const PixelView& to, const PixelArea& part) {
+    for (int y = part.top; y < part.bottom; ++y)
+        std::copy_n(from.Row(y) + part.left, part.Width(), to.Row(y) + part.left);
+}
+
 }  // namespace
 
 void PaintInBands(const PixelView& target, const Affine& canvasToPixels, std::span<const ResolvedQuad> quads,
-                  std::span<const PixelArea> areas, Pixel backdrop, ThreadPool& pool) {
+                  std::span<const PixelArea> areas, std::span<const AreaPlan> plans, const PixelView& underlay,
+                  Pixel backdrop, ThreadPool& pool) {
     if (areas.empty()) return;
-    const std::vector<int> cuts = BandCuts(target, quads, areas, pool.Threads());
+    const std::vector<int> cuts = BandCuts(target, quads, areas, plans, pool.Threads());
     pool.Run(static_cast<int>(cuts.size()) - 1, [&](int band) {
         const PixelArea rows{0, cuts[band], target.width, cuts[band + 1]};
-        for (const PixelArea& area : areas) {
-            const PixelArea part = area.Intersection(rows);
-            if (part.Empty()) continue;
-            // What lies under a solid quad is not drawn.
-            std::size_t first = TopmostSolid(quads, part);
-            if (first == quads.size()) {
-                for (int y = part.top; y < part.bottom; ++y)
-                    std::fill_n(target.Row(y) + part.left, part.Width(), backdrop);
-                first = 0;
-            }
-            for (const ResolvedQuad& quad : quads.subspan(first)) {
+        const auto paint = [&](std::span<const ResolvedQuad> some, const PixelArea& part) {
+            for (const ResolvedQuad& quad : some) {
                 const PixelArea drawn = quad.area.Intersection(part);
                 if (!drawn.Empty()) Rasterise(target, canvasToPixels, quad, drawn);
             }
+        };
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            const PixelArea part = areas[i].Intersection(rows);
+            if (part.Empty()) continue;
+            const AreaPlan plan = plans.empty() ? AreaPlan{} : plans[i];
+            const auto from = static_cast<std::size_t>(plan.from);
+            // The pixels must be right by the quad to be saved, so a solid quad at or above it does not count yet.
+            const auto save = plan.save < 0 ? quads.size() : static_cast<std::size_t>(plan.save);
+            const std::span<const ResolvedQuad> belowSave = quads.first(save);
+            // What lies under a solid quad is not drawn.
+            std::size_t first = TopmostSolid(belowSave, part);
+            if (first == belowSave.size() || first < from) {
+                if (from > 0) {
+                    Copy(underlay, target, part);
+                } else {
+                    for (int y = part.top; y < part.bottom; ++y)
+                        std::fill_n(target.Row(y) + part.left, part.Width(), backdrop);
+                }
+                first = from;
+            }
+            paint(belowSave.subspan(first), part);
+            if (plan.save < 0) continue;
+            Copy(target, underlay, part);
+            const std::span<const ResolvedQuad> rest = quads.subspan(save);
+            const std::size_t solid = TopmostSolid(rest, part);
+            paint(rest.subspan(solid == rest.size() ? 0 : solid), part);
         }
     });
 }

@@ -5,9 +5,31 @@
 #include "engine/graphics/Rasteriser.h"
 #include "engine/graphics/ThreadPool.h"
 
-// Redraws those areas of the target, each from the backdrop up through all the quads that reach it, and leaves the rest
-// alone. Where a quad's solid part (see SolidPart) covers a part of an area, what lies below it is skipped. The work is
-// cut into horizontal bands of about equal cost, a few for each thread of the pool, unless it is too little to be worth
-// sharing. The areas must not overlap, and the quads' textures must stay put until it returns.
+// Where the painting of one area begins, and where it leaves a copy of the area for the next frame (see DamageTracker).
+struct AreaPlan {
+    // The area is painted from this quad up, over the underlay's copy of it; 0 paints it over the backdrop.
+    int from = 0;
+    // Before painting this quad (or after the last one, for the list's size), the area's pixels are copied into the
+    // underlay; -1 for no copy.
+    int save = -1;
+
+    bool operator==(const AreaPlan&) const = default;
+};
+
+// Redraws those areas of the target, each from the backdrop or from its underlay up through all the quads that reach
+// it, and leaves the rest alone. Where a quad's solid part (see SolidPart) covers a part of an area, what lies below it
+// is skipped. The work is cut into horizontal bands of about equal cost, a few for each thread of the pool, unless it
+// is too little to be worth sharing. The areas must not overlap, and the quads' textures must stay put until it
+// returns.
+//
+// Each area has a plan, or none at all: an area without one is painted from the backdrop and saves nothing. The
+// underlay is a target of the same size, and needs to be there only when some plan reads or writes it.
 void PaintInBands(const PixelView& target, const Affine& canvasToPixels, std::span<const ResolvedQuad> quads,
-                  std::span<const PixelArea> areas, Pixel backdrop, ThreadPool& pool);
+                  std::span<const PixelArea> areas, std::span<const AreaPlan> plans, const PixelView& underlay,
+                  Pixel backdrop, ThreadPool& pool);
+
+// Every area painted from the backdrop, as a whole frame is.
+inline void PaintInBands(const PixelView& target, const Affine& canvasToPixels, std::span<const ResolvedQuad> quads,
+                         std::span<const PixelArea> areas, Pixel backdrop, ThreadPool& pool) {
+    PaintInBands(target, canvasToPixels, quads, areas, {}, {}, backdrop, pool);
+}

@@ -54,8 +54,10 @@ const std::vector<PixelArea>& Renderer::Draw(const DrawList& list, const PixelVi
     if (textures.Evictions() != std::exchange(evictions, textures.Evictions())) damage.Invalidate();
 
     const std::vector<PixelArea>& areas = damage.Compare(quads, target.width, target.height);
+    if (underlay.width != target.width || underlay.height != target.height) underlay = {};
+    if (underlay.pixels.empty() && damage.Saves()) underlay = Bitmap(target.width, target.height);
     try {
-        PaintInBands(target, toPixels, quads, areas, kBackdrop, pool);
+        PaintInBands(target, toPixels, quads, areas, damage.Plans(), underlay.View(), kBackdrop, pool);
     } catch (...) {
         damage.Invalidate();
         throw;

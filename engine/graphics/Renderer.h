@@ -14,9 +14,9 @@ int HeightFor(int width);
 
 // Turns draw lists into pixels. It keeps textures from frame to frame, so use one renderer for one target.
 //
-// It redraws only what changed since its last frame (see DamageTracker), on a few threads, and what it draws is the
-// same, pixel for pixel, as a whole redraw on one thread. Textures and texts are found on the calling thread, before
-// any other starts.
+// It redraws only what changed since its last frame (see DamageTracker), from what lies under it, on a few threads, and
+// what it draws is the same, pixel for pixel, as a whole redraw on one thread. Textures and texts are found on the
+// calling thread, before any other starts.
 class Renderer {
 public:
     // The threads that rasterise by default: at most four, and one core is left for the rest of the program.
@@ -33,6 +33,8 @@ public:
     void Invalidate() { damage.Invalidate(); }
 
     std::size_t TextureBytes() const { return textures.Bytes(); }
+    // What is kept under the changing quads: nothing, or one target's worth of pixels.
+    std::size_t UnderlayBytes() const { return underlay.pixels.size() * sizeof(Pixel); }
     int Threads() const { return pool.Threads(); }
 
 private:
@@ -50,6 +52,8 @@ private:
     std::size_t nextBefore = 0;
     int beforeWidth = 0;
     int beforeHeight = 0;
+    // What lies under the changing quads, kept for the next frame (see DamageTracker); made when first needed.
+    Bitmap underlay;
     PixelView lastTarget;
     std::uint64_t evictions = 0;
     std::vector<PixelArea> nothing;

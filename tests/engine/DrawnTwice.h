@@ -37,6 +37,12 @@ public:
         return testing::AssertionSuccess();
     }
 
+    // Both targets are made anew at that width; the next frame is drawn on them.
+    void Resize(int width) {
+        fast = Bitmap(width, HeightFor(width));
+        slow = Bitmap(width, HeightFor(width));
+    }
+
     // The share of the pixels that the incremental renderer has drawn, over all frames so far.
     double DrawnShare() const {
         return frames == 0 ? 0 : static_cast<double>(drawn) / (static_cast<double>(frames) * fast.width * fast.height);

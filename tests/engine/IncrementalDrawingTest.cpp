@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Random.h"
 #include "engine/graphics/DamageTracker.h"
 #include "engine/graphics/Renderer.h"
@@ -253,4 +255,156 @@ TEST(DamageTracker, WhatChangesUnderASolidQuadDoesNoDamage) {
     EXPECT_EQ(tracker.Compare(std::vector{outside, panel, under}, 400, 400), TileAt(64, 64));
     constexpr int kSide = (200 + DamageTracker::kTile - 1) / DamageTracker::kTile * DamageTracker::kTile;
     EXPECT_EQ(Pixels(tracker.Compare(std::vector{outside, under}, 400, 400)), kSide * kSide);
+}
+
+// A figure that keeps moving, over layers that mostly keep still: the tiles under it are painted from the figure up.
+// The layers are see-through, so that each shows wherever the figure goes in the order.
+constexpr const char* kLayers = R"(<Image name="ground" anchor="fill" sprite="ui/backdrop">
+    <Image name="card" sprite="ui/card" size="700 700" rotation="4" color="#ffffffd0"/>
+    <Image name="spare" sprite="ui/chest_gold" at="-60 -30" active="false"/>
+    <Image name="below" sprite="ui/bubble" size="420 380" at="40 20" color="#e0f0ffc0"/>
+    <Image name="figure" sprite="ui/card_gold" size="300 300" rotation="10"/>
+    <Image name="lid" size="260 180" at="30 60" color="#306090" active="false"/>
+    <Image name="over" sprite="ui/button_blue" size="220 90" at="20 -40"/>
+</Image>)";
+
+// Each case changes the layers under or around the figure once, and most undo it later.
+struct LayerChange {
+    const char* what;
+    std::function<void(Node& root, test::DrawnTwice& drawing)> change;
+    std::function<void(Node& root, test::DrawnTwice& drawing)> undo;
+};
+
+Image& ImageOf(Node& root, const char* name) {
+    return *root.FindDescendant(name)->Get<Image>();
+}
+
+TEST(IncrementalDrawing, WhatLiesUnderAMovingFigureIsKeptOnlyWhileItStaysTheSame) {
+    const auto activate = [](const char* name, bool active) {
+        return [=](Node& root, test::DrawnTwice&) { root.FindDescendant(name)->SetActive(active); };
+    };
+    const auto figureAt = [](int place) {
+        return [=](Node& root, test::DrawnTwice&) { root.FindDescendant("figure")->SetSiblingIndex(place); };
+    };
+    const auto recolour = [](const char* name, Color color) {
+        return [=](Node& root, test::DrawnTwice&) { ImageOf(root, name).color = color; };
+    };
+    const std::vector<LayerChange> cases{
+        {"the quad just below takes another colour", recolour("below", {1, 0.5f, 0.5f, 0.8f}),
+         recolour("below", {1, 1, 1, 1})},
+        {"a quad further below takes another colour", recolour("card", {0.5f, 1, 0.5f, 0.9f}), nullptr},
+        {"the quad just below shows another picture",
+         [](Node& root, test::DrawnTwice&) { ImageOf(root, "below").sprite = Sprite::Load("ui/card"); }, nullptr},
+        {"the quad just below is removed and comes back", activate("below", false), activate("below", true)},
+        {"a quad further below is removed and comes back", activate("card", false), activate("card", true)},
+        {"a quad is put in further below and taken out", activate("spare", true), activate("spare", false)},
+        {"the figure moves down the order and back", figureAt(1), figureAt(3)},
+        {"the figure moves to the top and back", figureAt(5), figureAt(3)},
+        {"a solid quad comes over part of it and goes", activate("lid", true), activate("lid", false)},
+        {"the target changes size and back", [](Node&, test::DrawnTwice& drawing) { drawing.Resize(600); },
+         [](Node&, test::DrawnTwice& drawing) { drawing.Resize(540); }},
+    };
+    for (const int threads : {1, 4}) {
+        for (const LayerChange& layers : cases) {
+            SCOPED_TRACE(layers.what);
+            const Ref<Node> root = test::Build(kLayers);
+            Node& figure = *root->FindDescendant("figure");
+            test::DrawnTwice drawing(540, threads);
+            for (int frame = 0; frame < 24; ++frame) {
+                figure.rotation += 1.5f;
+                figure.scale = Vec2{1, 1} * (frame % 2 ? 1.02f : 0.98f);
+                if (frame == 8) layers.change(*root, drawing);
+                if (frame == 14 && layers.undo) layers.undo(*root, drawing);
+                // Each case is tried, and stops at its first fault.
+                const testing::AssertionResult same = drawing.Draw();
+                EXPECT_TRUE(same);
+                if (!same) break;
+            }
+            root->Destroy();
+            test::RunFrames();
+        }
+    }
+}
+
+TEST(IncrementalDrawing, WhatLiesUnderTheChangesTakesOneTargetsWorthOfMemoryAndOnlyWhenSomethingChanges) {
+    const Ref<Node> root = test::Build(kLayers);
+    Node& figure = *root->FindDescendant("figure");
+    Renderer renderer;
+    DrawList list;
+    for (const int width : {540, 600, 270}) {
+        Bitmap target(width, HeightFor(width));
+        DrawCanvases(list);
+        renderer.Draw(list, target.View());
+        renderer.Draw(list, target.View());
+        // The one kept for another size is gone, and whole frames and still ones keep nothing.
+        EXPECT_EQ(renderer.UnderlayBytes(), 0u) << width;
+        figure.rotation += 3;
+        DrawCanvases(list);
+        renderer.Draw(list, target.View());
+        EXPECT_EQ(renderer.UnderlayBytes(), target.pixels.size() * sizeof(Pixel)) << width;
+    }
+}
+
+// One tile's quads, frame after frame, and how its damage is painted: from which quad, and where its pixels are kept
+// for the next frame. Each quad lies within the first tile; its picture tells it apart.
+TEST(DamageTracker, ATileIsPaintedFromItsLowestChangeOverWhatLayBelowIt) {
+    const auto quad = [](std::uint64_t picture) { return ResolvedQuad{.textureId = picture, .area = {1, 1, 11, 11}}; };
+    ResolvedQuad lid = quad(90);
+    lid.area = lid.solid = {0, 0, DamageTracker::kTile, DamageTracker::kTile};
+    const ResolvedQuad ground = quad(1);
+    const ResolvedQuad card = quad(2);
+    const ResolvedQuad over = quad(4);
+    const ResolvedQuad added = quad(6);
+    const ResolvedQuad otherCard = quad(20);
+    constexpr int kNone = DamageTracker::kNone;
+    struct Frame {
+        const char* what;
+        std::vector<ResolvedQuad> quads;
+        AreaPlan plan;
+    };
+    const std::vector<Frame> frames{
+        {"the first frame is whole", {ground, card, quad(3), over}, {0, kNone}},
+        {"the figure changes: painted whole, kept under it", {ground, card, quad(31), over}, {0, 2}},
+        {"and again: painted from it", {ground, card, quad(32), over}, {2, kNone}},
+        {"the card under it changes too", {ground, otherCard, quad(33), over}, {0, 1}},
+        // Kept under the lowest change of the last two frames.
+        {"and then the figure alone", {ground, otherCard, quad(34), over}, {1, kNone}},
+        {"a quad added at the bottom moves the rest up", {added, ground, otherCard, quad(35), over}, {0, kNone}},
+        {"the figure alone again", {added, ground, otherCard, quad(36), over}, {0, kNone}},
+        {"and again: kept under it", {added, ground, otherCard, quad(37), over}, {0, 3}},
+        {"and again: painted from its new place", {added, ground, otherCard, quad(38), over}, {3, kNone}},
+        {"one removed below it", {added, otherCard, quad(39), over}, {0, 1}},
+        {"the figure moves down the order", {added, quad(39), otherCard, over}, {1, kNone}},
+        {"and back up", {added, otherCard, quad(39), over}, {1, kNone}},
+        {"it changes", {added, otherCard, quad(40), over}, {1, kNone}},
+        // The lid hides the change: what lies below the lid is not painted, so it cannot be kept.
+        {"a solid lid comes over it", {added, otherCard, quad(41), lid, over}, {1, kNone}},
+        {"under the lid the card changes, over it the top", {added, card, quad(42), lid, quad(5)}, {1, kNone}},
+        {"the lid goes", {added, card, quad(43), quad(5)}, {1, kNone}},
+        {"the figure moves up the order", {added, card, quad(5), quad(43)}, {1, 2}},
+        {"and changes there", {added, card, quad(5), quad(44)}, {2, kNone}},
+        {"and again", {added, card, quad(5), quad(45)}, {2, 3}},
+        {"and again", {added, card, quad(5), quad(46)}, {3, kNone}},
+    };
+    DamageTracker tracker;
+    for (const Frame& frame : frames) {
+        tracker.Compare(frame.quads, 64, 64);
+        ASSERT_EQ(tracker.Plans().size(), 1u) << frame.what;
+        EXPECT_EQ(tracker.Plans()[0], frame.plan) << frame.what;
+    }
+}
+
+// Figures in two tiles, drawn after both grounds: each tile keeps its own ground, though the quad just below the right
+// figure in the order, the left one, changes every frame.
+TEST(DamageTracker, WhatChangesInAnotherTileDoesNotCostATileWhatLiesUnderIt) {
+    const auto at = [](int x, std::uint64_t picture) {
+        ResolvedQuad quad = SmallQuadAt(x, 0);
+        quad.textureId = picture;
+        return quad;
+    };
+    DamageTracker tracker;
+    for (std::uint64_t frame = 0; frame < 3; ++frame) {
+        tracker.Compare(std::vector{at(0, 1), at(32, 2), at(0, 10 + frame), at(32, 20 + frame)}, 64, 16);
+    }
+    EXPECT_EQ(tracker.Plans(), (std::vector<AreaPlan>{{2, DamageTracker::kNone}, {2, DamageTracker::kNone}}));
 }

@@ -153,4 +153,46 @@ TEST(Bands, DrawingPartsOnSeveralThreadsGivesTheSamePixelsAsAWholeFrameOnOne) {
     }
 }
 
+// Each area copied into the underlay on the way up, and later painted from there: the underlay holds what a whole
+// frame of the quads below that place gives, and the frame painted over it is the whole frame. The places fall under,
+// between and over the solid quads, so that a solid quad above the copy is skipped to only after it.
+TEST(Bands, AnAreaSavedOnTheWayUpAndPaintedFromThereGivesTheWholeFrame) {
+    RandomGenerator random(23);
+    std::vector<Texture> textures;
+    for (const auto& [width, height, opaque] : {std::tuple{64, 64, false}, {256, 100, true}, {90, 700, true}}) {
+        Bitmap bitmap = Noise(width, height, opaque, random);
+        TextureShape shape = TextureShape::Of(bitmap);
+        textures.push_back({std::move(bitmap), std::move(shape)});
+    }
+    ThreadPool single(1);
+    ThreadPool four(4);
+    const std::vector<PixelArea> all{{0, 0, kWidth, kHeight}};
+    for (int scene = 0; scene < 3; ++scene) {
+        const std::vector<ResolvedQuad> quads = Scene(textures, random);
+        Bitmap whole(kWidth, kHeight);
+        PaintInBands(whole.View(), kCanvasToPixels, quads, all, kBackdrop, single);
+        // Small enough that solid quads cover some of them whole.
+        std::vector<PixelArea> areas;
+        for (int top = 0; top < kHeight; top += 117) {
+            for (int left = 0; left < kWidth; left += 90) areas.push_back({left, top, left + 90, top + 117});
+        }
+        for (const int place : {1, static_cast<int>(quads.size()) / 2, static_cast<int>(quads.size()) - 1}) {
+            Bitmap below(kWidth, kHeight);
+            PaintInBands(below.View(), kCanvasToPixels, std::span(quads).first(place), all, kBackdrop, single);
+
+            Bitmap target(kWidth, kHeight);
+            Bitmap underlay(kWidth, kHeight);
+            const std::vector<AreaPlan> saving(areas.size(), AreaPlan{.from = 0, .save = place});
+            PaintInBands(target.View(), kCanvasToPixels, quads, areas, saving, underlay.View(), kBackdrop, four);
+            ASSERT_TRUE(target.pixels == whole.pixels) << "scene " << scene << " saving at " << place;
+            ASSERT_TRUE(underlay.pixels == below.pixels) << "scene " << scene << " saving at " << place;
+
+            std::ranges::fill(target.pixels, 0x12345678);
+            const std::vector<AreaPlan> restoring(areas.size(), AreaPlan{.from = place});
+            PaintInBands(target.View(), kCanvasToPixels, quads, areas, restoring, underlay.View(), kBackdrop, four);
+            ASSERT_TRUE(target.pixels == whole.pixels) << "scene " << scene << " painted from " << place;
+        }
+    }
+}
+
 }  // namespace
