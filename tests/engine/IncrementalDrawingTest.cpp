@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/DamageTracker.h"
+#include "engine/graphics/LaneWidth.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -120,6 +121,40 @@ TEST(IncrementalDrawing, RandomChangesDrawWhatWholeFramesDraw) {
             ASSERT_TRUE(drawing.Draw());
         }
         EXPECT_LT(drawing.DrawnShare(), 0.5) << width;
+    }
+}
+
+// Eight pixels at a time, where the processor can, must give the bytes that four give: the scene is drawn whole both
+// ways, at odd widths too, as it changes at random. Each way has its own renderer, which sees every frame, so that the
+// two keep the same textures.
+TEST(IncrementalDrawing, EightLanesDrawWhatFourDraw) {
+    if (!lanes::WideAvailable()) GTEST_SKIP() << "This processor paints four pixels at a time only";
+    struct Restore {
+        ~Restore() { lanes::PaintWide(true); }
+    } restore;
+    const Ref<Node> root = test::Build(kScene);
+    Mutator mutator(root);
+    DrawList list;
+    for (const int width : {515, 540, 1079}) {
+        Renderer wideRenderer(1);
+        Renderer narrowRenderer(1);
+        Bitmap wide(width, HeightFor(width));
+        Bitmap narrow(width, HeightFor(width));
+        for (int frame = 0; frame < 40; ++frame) {
+            mutator.Step();
+            // Through every angle, so that turned quads start and end anywhere in a group of pixels.
+            root->FindDescendant("card")->rotation += 7.3f;
+            test::RunFrames();
+            DrawCanvases(list);
+            lanes::PaintWide(true);
+            ASSERT_TRUE(lanes::PaintingWide());
+            wideRenderer.Invalidate();
+            wideRenderer.Draw(list, wide.View());
+            lanes::PaintWide(false);
+            narrowRenderer.Invalidate();
+            narrowRenderer.Draw(list, narrow.View());
+            ASSERT_EQ(wide.pixels, narrow.pixels) << "frame " << frame << " at " << width << " px";
+        }
     }
 }
 
