@@ -56,7 +56,11 @@ struct Span {
         // Edges that should meet differ by rounding, and must not fall on either side of a pixel's centre.
         constexpr float kCentre = 0.5f + 1.0f / 97;
         const auto edge = [this](float position) {
-            return static_cast<int>(std::ceil(std::fmin(std::fmax(position - kCentre, begin), end)));
+            // Kept within the span, where a NaN gives its beginning; compared rather than through fmax and fmin,
+            // which are calls, for the same values.
+            const float at = position - kCentre;
+            const float from = at >= static_cast<float>(begin) ? at : static_cast<float>(begin);
+            return static_cast<int>(std::ceil(from <= static_cast<float>(end) ? from : static_cast<float>(end)));
         };
         return {edge(low), std::max(edge(low), edge(high))};
     }
