@@ -191,4 +191,16 @@ Pairs<P> Gather(const Pixel* base, P offsets) {
     }
 }
 
+#if defined(__x86_64__)
+// The processor's own gathers, each of one pixel for every lane.
+[[gnu::target("avx2")]] inline Pairs<Width<8>::Pixels> Gather(const Pixel* base, Width<8>::Pixels offsets) {
+    using P = Width<8>::Pixels;
+    const auto* from = reinterpret_cast<const int*>(base);
+    const auto at = [from](P indices) __attribute__((target("avx2"))) {
+        return reinterpret_cast<P>(_mm256_i32gather_epi32(from, reinterpret_cast<__m256i>(indices), 4));
+    };
+    return {at(offsets), at(offsets + 1)};
+}
+#endif
+
 }  // namespace lanes
