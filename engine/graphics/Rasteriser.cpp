@@ -264,7 +264,7 @@ public:
     void Paint() const {
         if (columns.Length() == 0 || rows.Length() == 0) return;
 #if defined(__x86_64__)
-        if (lanes::PaintingWide()) return PaintWide(*this);
+        if (lanes::PaintingWide()) return PaintEight(*this);
 #endif
         PaintWith<lanes::kCount>();
     }
@@ -337,7 +337,7 @@ private:
 #if defined(__x86_64__)
     // Eight at a time, compiled for the processors that have the registers for them. Everything that it calls is
     // compiled into it, so for them too.
-    [[gnu::target("avx2"), gnu::flatten]] static void PaintWide(const QuadPainter& painter) {
+    [[gnu::target("avx2"), gnu::flatten]] static void PaintEight(const QuadPainter& painter) {
         painter.PaintWith<8>();
     }
 #endif
@@ -584,6 +584,8 @@ namespace lanes {
 
 bool WideAvailable() {
 #if defined(__x86_64__)
+    // It may be asked before the constructors have run that learn what the processor has.
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 #else
     return false;
