@@ -8,9 +8,9 @@
 
 #include "engine/graphics/PixelMath.h"
 
-// Four pixels at a time, or eight where the processor has the registers for them, in the compiler's portable vector
-// types. Each lane is worked out by itself with the same operations at either width, so the width cannot change a
-// value.
+// Four pixels at a time, or eight or sixteen where the processor has the registers for them, in the compiler's portable
+// vector types. Each lane is worked out by itself with the same operations at either width, so the width cannot change
+// a value.
 namespace lanes {
 
 // The vector types for `N` pixels side by side.
@@ -33,6 +33,15 @@ struct Width<8> {
     using Ints = std::int32_t __attribute__((vector_size(32)));
     using Words = std::uint16_t __attribute__((vector_size(32)));
     using Longs = std::uint64_t __attribute__((vector_size(32)));
+};
+
+template <>
+struct Width<16> {
+    using Pixels = Pixel __attribute__((vector_size(64)));
+    using Floats = float __attribute__((vector_size(64)));
+    using Ints = std::int32_t __attribute__((vector_size(64)));
+    using Words = std::uint16_t __attribute__((vector_size(64)));
+    using Longs = std::uint64_t __attribute__((vector_size(64)));
 };
 
 inline constexpr int kCount = 4;
@@ -83,6 +92,11 @@ bool AllZero(P pixels) {
 [[gnu::target("avx2")]] inline bool AllZero(Width<8>::Pixels pixels) {
     const auto bits = reinterpret_cast<__m256i>(pixels);
     return _mm256_testz_si256(bits, bits) != 0;
+}
+
+[[gnu::target("avx512f")]] inline bool AllZero(Width<16>::Pixels pixels) {
+    const auto bits = reinterpret_cast<__m512i>(pixels);
+    return _mm512_test_epi32_mask(bits, bits) == 0;
 }
 #endif
 
@@ -183,11 +197,18 @@ Pairs<P> Gather(const Pixel* base, P offsets) {
         const auto low = P(Longs{pair(offsets[0]), pair(offsets[1])});
         const auto high = P(Longs{pair(offsets[2]), pair(offsets[3])});
         return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
-    } else {
+    } else if constexpr (kLanes<P> == 8) {
         const auto low = P(Longs{pair(offsets[0]), pair(offsets[1]), pair(offsets[2]), pair(offsets[3])});
         const auto high = P(Longs{pair(offsets[4]), pair(offsets[5]), pair(offsets[6]), pair(offsets[7])});
         return {__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14),
                 __builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15)};
+    } else {
+        Pairs<P> pairs;
+        for (int i = 0; i < kLanes<P>; ++i) {
+            pairs.left[i] = base[offsets[i]];
+            pairs.right[i] = base[offsets[i] + 1];
+        }
+        return pairs;
     }
 }
 
@@ -198,6 +219,14 @@ Pairs<P> Gather(const Pixel* base, P offsets) {
     const auto* from = reinterpret_cast<const int*>(base);
     const auto at = [from](P indices) __attribute__((target("avx2"))) {
         return reinterpret_cast<P>(_mm256_i32gather_epi32(from, reinterpret_cast<__m256i>(indices), 4));
+    };
+    return {at(offsets), at(offsets + 1)};
+}
+
+[[gnu::target("avx512f")]] inline Pairs<Width<16>::Pixels> Gather(const Pixel* base, Width<16>::Pixels offsets) {
+    using P = Width<16>::Pixels;
+    const auto at = [base](P indices) __attribute__((target("avx512f"))) {
+        return reinterpret_cast<P>(_mm512_i32gather_epi32(reinterpret_cast<__m512i>(indices), base, 4));
     };
     return {at(offsets), at(offsets + 1)};
 }

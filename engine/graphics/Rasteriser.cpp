@@ -1,7 +1,7 @@
 #include "engine/graphics/Rasteriser.h"
 
-// Eight pixels at a time pass in registers that only the wide code has, and none of it is called from elsewhere: how
-// other code would pass them does not matter.
+// Eight or sixteen pixels at a time pass in registers that only the wide code has, and none of it is called from
+// elsewhere: how other code would pass them does not matter.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 #include <algorithm>
@@ -30,8 +30,11 @@ template <int N>
 constexpr FloatsOf<N> PixelCentres() {
     if constexpr (N == 4) {
         return FloatsOf<N>{0.5f, 1.5f, 2.5f, 3.5f};
-    } else {
+    } else if constexpr (N == 8) {
         return FloatsOf<N>{0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f};
+    } else {
+        return FloatsOf<N>{0.5f, 1.5f, 2.5f,  3.5f,  4.5f,  5.5f,  6.5f,  7.5f,
+                           8.5f, 9.5f, 10.5f, 11.5f, 12.5f, 13.5f, 14.5f, 15.5f};
     }
 }
 
@@ -264,7 +267,8 @@ public:
     void Paint() const {
         if (columns.Length() == 0 || rows.Length() == 0) return;
 #if defined(__x86_64__)
-        if (lanes::PaintingWide()) return PaintEight(*this);
+        if (lanes::Lanes() == 16) return PaintSixteen(*this);
+        if (lanes::Lanes() == 8) return PaintEight(*this);
 #endif
         PaintWith<lanes::kCount>();
     }
@@ -335,10 +339,14 @@ private:
     }
 
 #if defined(__x86_64__)
-    // Eight at a time, compiled for the processors that have the registers for them. Everything that it calls is
-    // compiled into it, so for them too.
+    // Eight or sixteen at a time, compiled for the processors that have the registers for them. Everything that they
+    // call is compiled into them, so for those processors too.
     [[gnu::target("avx2"), gnu::flatten]] static void PaintEight(const QuadPainter& painter) {
         painter.PaintWith<8>();
+    }
+
+    [[gnu::target("avx512f,avx512bw"), gnu::flatten]] static void PaintSixteen(const QuadPainter& painter) {
+        painter.PaintWith<16>();
     }
 #endif
 
@@ -355,8 +363,8 @@ private:
         for (int x = start; x < columns.end; x += lanes::kCount) texelColumns.push_back(ColumnsAt(x));
         const auto [first, last] =
             std::minmax({texelColumns.front()[0] / kWhole, texelColumns.back()[lanes::kCount - 1] / kWhole});
-        // Wider lanes read a group past the end: that of the first texel, whose pixels are never stored.
-        texelColumns.push_back(Pixels{});
+        // Wider lanes read up to three groups past the end: those of the first texel, whose pixels are never stored.
+        texelColumns.resize(texelColumns.size() + 3);
         mixed.resize(texture.width);
         // One texel to spare on either side covers rounding.
         const Span needed{std::max(static_cast<int>(first) - 1, 0),
@@ -582,28 +590,28 @@ TextureShape TextureShape::Of(const Bitmap& texture) {
 
 namespace lanes {
 
-bool WideAvailable() {
+int WidestLanes() {
 #if defined(__x86_64__)
     // It may be asked before the constructors have run that learn what the processor has.
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-#else
-    return false;
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return 16;
+    if (__builtin_cpu_supports("avx2")) return 8;
 #endif
+    return kCount;
 }
 
 namespace {
 
-std::atomic<bool> wide{WideAvailable()};
+std::atomic<int> lanes{WidestLanes()};
 
 }  // namespace
 
-bool PaintingWide() {
-    return wide.load(std::memory_order_relaxed);
+int Lanes() {
+    return lanes.load(std::memory_order_relaxed);
 }
 
-void PaintWide(bool on) {
-    wide.store(on && WideAvailable(), std::memory_order_relaxed);
+void UseLanes(int count) {
+    lanes.store(std::min(count, WidestLanes()), std::memory_order_relaxed);
 }
 
 }  // namespace lanes
