@@ -9,7 +9,7 @@
 #include "engine/graphics/PixelMath.h"
 
 // Four pixels at a time, or eight or sixteen where the processor has the registers for them, in the compiler's portable
-// vector types. Each lane is worked out by itself with the same operations at either width, so the width cannot change
+// vector types. Each lane is worked out by itself with the same operations at any width, so the width cannot change
 // a value.
 namespace lanes {
 
