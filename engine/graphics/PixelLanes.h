@@ -2,34 +2,103 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/graphics/PixelMath.h"
 
-// Four pixels at a time, in the compiler's portable vector types.
+// Four pixels at a time, or eight or sixteen where the processor has the registers for them, in the compiler's portable
+// vector types. Each lane is worked out by itself with the same operations at any width, so the width cannot change
+// a value.
 namespace lanes {
+
+// The vector types for `N` pixels side by side.
+template <int N>
+struct Width;
+
+template <>
+struct Width<4> {
+    using Pixels = Pixel __attribute__((vector_size(16)));
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    using Words = std::uint16_t __attribute__((vector_size(16)));
+    using Longs = std::uint64_t __attribute__((vector_size(16)));
+};
+
+template <>
+struct Width<8> {
+    using Pixels = Pixel __attribute__((vector_size(32)));
+    using Floats = float __attribute__((vector_size(32)));
+    using Ints = std::int32_t __attribute__((vector_size(32)));
+    using Words = std::uint16_t __attribute__((vector_size(32)));
+    using Longs = std::uint64_t __attribute__((vector_size(32)));
+};
+
+template <>
+struct Width<16> {
+    using Pixels = Pixel __attribute__((vector_size(64)));
+    using Floats = float __attribute__((vector_size(64)));
+    using Ints = std::int32_t __attribute__((vector_size(64)));
+    using Words = std::uint16_t __attribute__((vector_size(64)));
+    using Longs = std::uint64_t __attribute__((vector_size(64)));
+};
 
 inline constexpr int kCount = 4;
 
-using Pixels = Pixel __attribute__((vector_size(16)));
-using Floats = float __attribute__((vector_size(16)));
-using Ints = std::int32_t __attribute__((vector_size(16)));
+using Pixels = Width<kCount>::Pixels;
+using Floats = Width<kCount>::Floats;
+using Ints = Width<kCount>::Ints;
 // Two channels of each pixel, or a weight (0 to kWhole) for each of them.
-using Words = std::uint16_t __attribute__((vector_size(16)));
+using Words = Width<kCount>::Words;
 
-inline Pixels Load(const Pixel* from) {
-    Pixels pixels;
+// How many lanes a vector of pixels, floats or words has, counted in pixels.
+template <class V>
+inline constexpr int kLanes = static_cast<int>(sizeof(V) / sizeof(Pixel));
+
+template <class V>
+using PixelsLike = typename Width<kLanes<V>>::Pixels;
+template <class V>
+using FloatsLike = typename Width<kLanes<V>>::Floats;
+template <class V>
+using IntsLike = typename Width<kLanes<V>>::Ints;
+template <class V>
+using WordsLike = typename Width<kLanes<V>>::Words;
+template <class V>
+using LongsLike = typename Width<kLanes<V>>::Longs;
+
+template <class P = Pixels>
+P Load(const Pixel* from) {
+    P pixels;
     std::memcpy(&pixels, from, sizeof pixels);
     return pixels;
 }
 
-inline void Store(Pixel* to, Pixels pixels) {
+template <class P>
+void Store(Pixel* to, P pixels) {
     std::memcpy(to, &pixels, sizeof pixels);
 }
 
-inline bool AllZero(Pixels pixels) {
-    using Longs = std::uint64_t __attribute__((vector_size(16)));
-    return (Longs(pixels)[0] | Longs(pixels)[1]) == 0;
+template <class P>
+bool AllZero(P pixels) {
+    const auto longs = LongsLike<P>(pixels);
+    std::uint64_t any = 0;
+    for (int i = 0; i < kLanes<P> / 2; ++i) any |= longs[i];
+    return any == 0;
 }
+
+#if defined(__x86_64__)
+// Only for code that is compiled for such processors: one test of all the bits, rather than four.
+[[gnu::target("avx2")]] inline bool AllZero(Width<8>::Pixels pixels) {
+    const auto bits = reinterpret_cast<__m256i>(pixels);
+    return _mm256_testz_si256(bits, bits) != 0;
+}
+
+[[gnu::target("avx512f")]] inline bool AllZero(Width<16>::Pixels pixels) {
+    const auto bits = reinterpret_cast<__m512i>(pixels);
+    return _mm512_test_epi32_mask(bits, bits) == 0;
+}
+#endif
 
 template <class T>
 T Min(T a, T b) {
@@ -41,78 +110,126 @@ T Max(T a, T b) {
     return a > b ? a : b;
 }
 
-inline Floats Clamp(Floats value, float low, float high) {
-    return Min(Max(value, Floats{} + low), Floats{} + high);
+template <class F>
+F Clamp(F value, float low, float high) {
+    return Min(Max(value, F{} + low), F{} + high);
 }
 
 // From 0 to 1 into 0 to kWhole, and from texels into 256ths of one.
-inline Pixels ToFixed(Floats value) {
-    return Pixels(__builtin_convertvector(value * static_cast<float>(kWhole), Ints));
+template <class F>
+PixelsLike<F> ToFixed(F value) {
+    return PixelsLike<F>(__builtin_convertvector(value * static_cast<float>(kWhole), IntsLike<F>));
 }
 
-inline Words BlueRed(Pixels pixels) {
-    return Words(pixels) & 0xff;
+template <class P>
+WordsLike<P> BlueRed(P pixels) {
+    return WordsLike<P>(pixels) & 0xff;
 }
 
-inline Words GreenAlpha(Pixels pixels) {
-    return Words(pixels) >> 8;
+template <class P>
+WordsLike<P> GreenAlpha(P pixels) {
+    return WordsLike<P>(pixels) >> 8;
 }
 
 // From channels that were multiplied by weights.
-inline Pixels Joined(Words blueRed, Words greenAlpha) {
-    return Pixels((blueRed + 0x80) >> 8 | ((greenAlpha + 0x80) & 0xff00));
+template <class W>
+PixelsLike<W> Joined(W blueRed, W greenAlpha) {
+    return PixelsLike<W>((blueRed + 0x80) >> 8 | ((greenAlpha + 0x80) & 0xff00));
 }
 
 // One weight for all the channels of each pixel.
-inline Words Spread(Pixels weights) {
-    return Words(weights | weights << 16);
+template <class P>
+WordsLike<P> Spread(P weights) {
+    return WordsLike<P>(weights | weights << 16);
 }
 
 // From 0 to 255 into 0 to kWhole.
-inline Words AsWeights(Words channels) {
+template <class W>
+W AsWeights(W channels) {
     return channels + (channels >> 7);
 }
 
-inline Pixels Weighted(Pixels pixels, Words blueRed, Words greenAlpha) {
+template <class P>
+P Weighted(P pixels, WordsLike<P> blueRed, WordsLike<P> greenAlpha) {
     return Joined(BlueRed(pixels) * blueRed, GreenAlpha(pixels) * greenAlpha);
 }
 
-inline Pixels Mix(Pixels from, Pixels to, Words weights) {
-    const Words rest = static_cast<std::uint16_t>(kWhole) - weights;
+template <class P>
+P Mix(P from, P to, WordsLike<P> weights) {
+    const WordsLike<P> rest = static_cast<std::uint16_t>(kWhole) - weights;
     return Joined(BlueRed(from) * rest + BlueRed(to) * weights, GreenAlpha(from) * rest + GreenAlpha(to) * weights);
 }
 
-inline Pixels Over(Pixels top, Pixels bottom) {
-    const Words left = AsWeights(Spread(~top >> 24));
+template <class P>
+P Over(P top, P bottom) {
+    const WordsLike<P> left = AsWeights(Spread(~top >> 24));
     return top + Weighted(bottom, left, left);
 }
 
 // Light adds less the brighter the ground already is, so a glow never burns out to a flat white.
-inline Pixels Lit(Pixels light, Pixels bottom) {
+template <class P>
+P Lit(P light, P bottom) {
     return light + Weighted(bottom, AsWeights(BlueRed(~light)), AsWeights(GreenAlpha(~light)));
 }
 
-inline Pixels Grey(Pixels pixels) {
-    const Pixels luma = ((pixels >> 16 & 0xff) * 77 + (pixels >> 8 & 0xff) * 150 + (pixels & 0xff) * 29) >> 8;
+template <class P>
+P Grey(P pixels) {
+    const P luma = ((pixels >> 16 & 0xff) * 77 + (pixels >> 8 & 0xff) * 150 + (pixels & 0xff) * 29) >> 8;
     return (pixels & kOpaque) | luma << 16 | luma << 8 | luma;
 }
 
-// The pixels at four offsets, and their neighbours to the right.
+// The pixels at some offsets, and their neighbours to the right.
+template <class P>
 struct Pairs {
-    Pixels left;
-    Pixels right;
+    P left;
+    P right;
 };
 
-inline Pairs Gather(const Pixel* base, Pixels offsets) {
-    using Longs = std::uint64_t __attribute__((vector_size(16)));
+template <class P>
+Pairs<P> Gather(const Pixel* base, P offsets) {
+    using Longs = LongsLike<P>;
     const auto pair = [base](Pixel offset) {
         std::uint64_t both;
         std::memcpy(&both, base + offset, sizeof both);
         return both;
     };
-    const auto low = Pixels(Longs{pair(offsets[0]), pair(offsets[1])});
-    const auto high = Pixels(Longs{pair(offsets[2]), pair(offsets[3])});
-    return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
+    if constexpr (kLanes<P> == 4) {
+        const auto low = P(Longs{pair(offsets[0]), pair(offsets[1])});
+        const auto high = P(Longs{pair(offsets[2]), pair(offsets[3])});
+        return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
+    } else if constexpr (kLanes<P> == 8) {
+        const auto low = P(Longs{pair(offsets[0]), pair(offsets[1]), pair(offsets[2]), pair(offsets[3])});
+        const auto high = P(Longs{pair(offsets[4]), pair(offsets[5]), pair(offsets[6]), pair(offsets[7])});
+        return {__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14),
+                __builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15)};
+    } else {
+        Pairs<P> pairs;
+        for (int i = 0; i < kLanes<P>; ++i) {
+            pairs.left[i] = base[offsets[i]];
+            pairs.right[i] = base[offsets[i] + 1];
+        }
+        return pairs;
+    }
 }
+
+#if defined(__x86_64__)
+// The processor's own gathers, each of one pixel for every lane.
+[[gnu::target("avx2")]] inline Pairs<Width<8>::Pixels> Gather(const Pixel* base, Width<8>::Pixels offsets) {
+    using P = Width<8>::Pixels;
+    const auto* from = reinterpret_cast<const int*>(base);
+    const auto at = [from](P indices) __attribute__((target("avx2"))) {
+        return reinterpret_cast<P>(_mm256_i32gather_epi32(from, reinterpret_cast<__m256i>(indices), 4));
+    };
+    return {at(offsets), at(offsets + 1)};
+}
+
+[[gnu::target("avx512f")]] inline Pairs<Width<16>::Pixels> Gather(const Pixel* base, Width<16>::Pixels offsets) {
+    using P = Width<16>::Pixels;
+    const auto at = [base](P indices) __attribute__((target("avx512f"))) {
+        return reinterpret_cast<P>(_mm512_i32gather_epi32(reinterpret_cast<__m512i>(indices), base, 4));
+    };
+    return {at(offsets), at(offsets + 1)};
+}
+#endif
 
 }  // namespace lanes

@@ -1,10 +1,17 @@
 #include "engine/graphics/Rasteriser.h"
 
+// Eight or sixteen pixels at a time pass in registers that only the wide code has, and none of it is called from
+// elsewhere: how other code would pass them does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
+#include "engine/graphics/LaneWidth.h"
 #include "engine/graphics/PixelLanes.h"
 
 namespace {
@@ -13,7 +20,25 @@ using lanes::Floats;
 using lanes::Pixels;
 using lanes::Words;
 
-constexpr Floats kPixelCentres{0.5f, 1.5f, 2.5f, 3.5f};
+template <int N>
+using PixelsOf = typename lanes::Width<N>::Pixels;
+template <int N>
+using FloatsOf = typename lanes::Width<N>::Floats;
+
+// The centres of the pixels of a group, from its left edge.
+template <int N>
+constexpr FloatsOf<N> PixelCentres() {
+    if constexpr (N == 4) {
+        return FloatsOf<N>{0.5f, 1.5f, 2.5f, 3.5f};
+    } else if constexpr (N == 8) {
+        return FloatsOf<N>{0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f};
+    } else {
+        return FloatsOf<N>{0.5f, 1.5f, 2.5f,  3.5f,  4.5f,  5.5f,  6.5f,  7.5f,
+                           8.5f, 9.5f, 10.5f, 11.5f, 12.5f, 13.5f, 14.5f, 15.5f};
+    }
+}
+
+constexpr Floats kPixelCentres = PixelCentres<lanes::kCount>();
 constexpr float kTiny = 1e-3f;
 // Where two borders meet, the texture's middle is crossed within this many units.
 constexpr float kLeastMiddle = 0.01f;
@@ -34,7 +59,11 @@ struct Span {
         // Edges that should meet differ by rounding, and must not fall on either side of a pixel's centre.
         constexpr float kCentre = 0.5f + 1.0f / 97;
         const auto edge = [this](float position) {
-            return static_cast<int>(std::ceil(std::fmin(std::fmax(position - kCentre, begin), end)));
+            // Kept within the span, where a NaN gives its beginning; compared rather than through fmax and fmin,
+            // which are calls, for the same values.
+            const float at = position - kCentre;
+            const float from = at >= static_cast<float>(begin) ? at : static_cast<float>(begin);
+            return static_cast<int>(std::ceil(from <= static_cast<float>(end) ? from : static_cast<float>(end)));
         };
         return {edge(low), std::max(edge(low), edge(high))};
     }
@@ -55,9 +84,10 @@ public:
     }
 
     // In 256ths of a texel, from the first texel's centre.
-    Pixels operator()(Floats position) const {
-        const Floats along = position - start;
-        const Floats inMiddle = lanes::Clamp(along, middleStart, middleEnd) - middleStart;
+    template <class F>
+    lanes::PixelsLike<F> operator()(F position) const {
+        const F along = position - start;
+        const F inMiddle = lanes::Clamp(along, middleStart, middleEnd) - middleStart;
         return lanes::ToFixed(lanes::Clamp((along - inMiddle) * borderSlope + inMiddle * middleSlope - 0.5f, 0, last));
     }
 
@@ -82,36 +112,42 @@ public:
     explicit Blender(const Quad& quad) : greyscale(quad.greyscale), additive(quad.additive) {
         const Pixels tint = Pixels{} + ToPixel(quad.color);
         tinted = !lanes::AllZero(~tint);
-        blueRed = lanes::AsWeights(lanes::BlueRed(tint));
-        greenAlpha = lanes::AsWeights(lanes::GreenAlpha(tint));
+        blueRed = Pixels(lanes::AsWeights(lanes::BlueRed(tint)))[0];
+        greenAlpha = Pixels(lanes::AsWeights(lanes::GreenAlpha(tint)))[0];
     }
 
-    // `sample(i)` gives the four pixels from the i-th on. The first `skip` of them, fewer than four, are left as they
-    // are.
+    // `sample(i)` gives the N pixels from the i-th on. The first `skip` of them, fewer than N, are left as they are.
+    template <int N>
     void Row(Pixel* out, int count, auto sample, int skip = 0) const {
-        for (int i = 0; i < count; i += lanes::kCount) {
-            const Pixels source = sample(i);
+        using P = PixelsOf<N>;
+        for (int i = 0; i < count; i += N) {
+            const P source = sample(i);
             if (lanes::AllZero(source)) continue;
             const int from = i == 0 ? skip : 0;
-            if (from == 0 && i + lanes::kCount <= count) {
-                lanes::Store(out + i, Blend(source, lanes::Load(out + i)));
+            if (from == 0 && i + N <= count) {
+                lanes::Store(out + i, Blend(source, lanes::Load<P>(out + i)));
             } else {
-                BlendFew(source, out + i, from, std::min(count - i, lanes::kCount));
+                BlendFew(source, out + i, from, std::min(count - i, N));
             }
         }
     }
 
 private:
-    [[gnu::always_inline]] Pixels Blend(Pixels source, Pixels ground) const {
-        if (tinted) source = lanes::Weighted(source, blueRed, greenAlpha);
+    template <class P>
+    [[gnu::always_inline]] P Blend(P source, P ground) const {
+        if (tinted) {
+            using Words = lanes::WordsLike<P>;
+            source = lanes::Weighted(source, Words(P{} + blueRed), Words(P{} + greenAlpha));
+        }
         if (greyscale) source = lanes::Grey(source);
         if (additive) return lanes::Lit(source, ground);
         return lanes::AllZero(~source & kOpaque) ? source : lanes::Over(source, ground);
     }
 
     // Each lane is blended by itself, so those left out change nothing in the others.
-    void BlendFew(Pixels source, Pixel* out, int from, int to) const {
-        Pixels ground{};
+    template <class P>
+    void BlendFew(P source, Pixel* out, int from, int to) const {
+        P ground{};
         for (int i = from; i < to; ++i) ground[i] = out[i];
         ground = Blend(source, ground);
         for (int i = from; i < to; ++i) out[i] = ground[i];
@@ -120,12 +156,14 @@ private:
     bool greyscale;
     bool additive;
     bool tinted;
-    Words blueRed;
-    Words greenAlpha;
+    // The weights of the tint's blue and red, and of its green and alpha, in the two halves of one pixel's lane.
+    Pixel blueRed;
+    Pixel greenAlpha;
 };
 
 // How much of a pixel lies on the inner side of an edge, from its centre's distance in pixels.
-Floats Covered(Floats distance) {
+template <class F>
+F Covered(F distance) {
     return lanes::Clamp(distance + 0.5f, 0, 1);
 }
 
@@ -139,10 +177,11 @@ public:
         wide = std::abs(quad.sweep) > 0.5f;
     }
 
-    Floats Coverage(Floats x, Floats y) const {
-        const Floats pastStart = (x - centre.x) * side;
-        const Floats beforeEnd = (x - centre.x) * endNormal.x + (y - centre.y) * endNormal.y;
-        const Floats both = Covered(pastStart) + Covered(beforeEnd);
+    template <class F>
+    F Coverage(F x, F y) const {
+        const F pastStart = (x - centre.x) * side;
+        const F beforeEnd = (x - centre.x) * endNormal.x + (y - centre.y) * endNormal.y;
+        const F both = Covered(pastStart) + Covered(beforeEnd);
         return wide ? lanes::Clamp(both, 0, 1) : lanes::Clamp(both - 1, 0, 1);
     }
 
@@ -227,12 +266,22 @@ public:
 
     void Paint() const {
         if (columns.Length() == 0 || rows.Length() == 0) return;
-        if (!DrawnUpright(toPixels, quad)) return PaintTurned();
-        if (!shape.uniform) return PaintUpright();
+#if defined(__x86_64__)
+        if (lanes::Lanes() == 16) return PaintSixteen(*this);
+        if (lanes::Lanes() == 8) return PaintEight(*this);
+#endif
+        PaintWith<lanes::kCount>();
+    }
+
+    // N pixels at a time.
+    template <int N>
+    void PaintWith() const {
+        if (!DrawnUpright(toPixels, quad)) return PaintTurned<N>();
+        if (!shape.uniform) return PaintUpright<N>();
         // Filtering mixes equal texels into the same value again.
-        const Pixels source = Pixels{} + texture.pixels.front();
+        const PixelsOf<N> source = PixelsOf<N>{} + texture.pixels.front();
         for (int y = rows.begin; y < rows.end; ++y) {
-            blender.Row(target.Row(y) + columns.begin, columns.Length(), [source](int) { return source; });
+            blender.Row<N>(target.Row(y) + columns.begin, columns.Length(), [source](int) { return source; });
         }
     }
 
@@ -289,7 +338,20 @@ private:
         return {begin, std::max(begin, end)};
     }
 
+#if defined(__x86_64__)
+    // Eight or sixteen at a time, compiled for the processors that have the registers for them. Everything that they
+    // call is compiled into them, so for those processors too.
+    [[gnu::target("avx2"), gnu::flatten]] static void PaintEight(const QuadPainter& painter) {
+        painter.PaintWith<8>();
+    }
+
+    [[gnu::target("avx512f,avx512bw"), gnu::flatten]] static void PaintSixteen(const QuadPainter& painter) {
+        painter.PaintWith<16>();
+    }
+#endif
+
     // All rows sample the same columns, so each row mixes its two texture rows once and then picks from the result.
+    template <int N>
     void PaintUpright() const {
         // Each thread has its own.
         thread_local std::vector<Pixels> texelColumns;
@@ -301,6 +363,8 @@ private:
         for (int x = start; x < columns.end; x += lanes::kCount) texelColumns.push_back(ColumnsAt(x));
         const auto [first, last] =
             std::minmax({texelColumns.front()[0] / kWhole, texelColumns.back()[lanes::kCount - 1] / kWhole});
+        // Wider lanes read up to three groups past the end: those of the first texel, whose pixels are never stored.
+        texelColumns.resize(texelColumns.size() + 3);
         mixed.resize(texture.width);
         // One texel to spare on either side covers rounding.
         const Span needed{std::max(static_cast<int>(first) - 1, 0),
@@ -325,14 +389,15 @@ private:
                 drawn = inked.Taking(begin - 1, end - 1);
                 toMix = needed.Inside(begin - 2, end + 2);
             }
-            if (drawn.Length() == 0 || !MixRows(fixedRow, toMix, mixed.data())) continue;
+            if (drawn.Length() == 0 || !MixRows<N>(fixedRow, toMix, mixed.data())) continue;
             const int drawnSkip = (drawn.begin - whole.columns.begin) % lanes::kCount;
             const int drawnStart = drawn.begin - drawnSkip;
-            blender.Row(
+            blender.Row<N>(
                 target.Row(y) + drawnStart, drawn.end - drawnStart,
                 [row = mixed.data(), at = texelColumns.data() + (drawnStart - start) / lanes::kCount](int i) {
-                    const Pixels fixed = at[i / lanes::kCount];
-                    const lanes::Pairs texels = lanes::Gather(row, fixed / kWhole);
+                    PixelsOf<N> fixed;
+                    std::memcpy(&fixed, at + i / lanes::kCount, sizeof fixed);
+                    const auto texels = lanes::Gather(row, fixed / kWhole);
                     return lanes::Mix(texels.left, texels.right, lanes::Spread(fixed % kWhole));
                 },
                 drawnSkip);
@@ -388,19 +453,21 @@ private:
     };
 
     // False when the result is transparent.
+    template <int N>
     bool MixRows(Pixel fixedRow, Span span, Pixel* out) const {
+        using P = PixelsOf<N>;
         const Pixel* upper = texture.Row(static_cast<int>(fixedRow / kWhole));
         const Pixel* lower = upper + texture.width;
-        const Words weights = lanes::Spread(Pixels{} + fixedRow % kWhole);
-        Pixels seen{};
+        const auto weights = lanes::Spread(P{} + fixedRow % kWhole);
+        P seen{};
         int x = span.begin;
-        for (; x + lanes::kCount <= span.end; x += lanes::kCount) {
-            const Pixels mix = lanes::Mix(lanes::Load(upper + x), lanes::Load(lower + x), weights);
+        for (; x + N <= span.end; x += N) {
+            const P mix = lanes::Mix(lanes::Load<P>(upper + x), lanes::Load<P>(lower + x), weights);
             lanes::Store(out + x, mix);
             seen |= mix;
         }
         for (; x < span.end; ++x) {
-            const Pixels mix = lanes::Mix(Pixels{upper[x]}, Pixels{lower[x]}, weights);
+            const P mix = lanes::Mix(P{upper[x]}, P{lower[x]}, weights);
             out[x] = mix[0];
             seen |= mix;
         }
@@ -414,6 +481,7 @@ private:
         return span.Between(from, to);
     }
 
+    template <int N>
     void PaintTurned() const {
         const Vec2 pixelSize{std::hypot(toQuad.xAxis.x, toQuad.yAxis.x), std::hypot(toQuad.xAxis.y, toQuad.yAxis.y)};
         const Vec2 perUnit{1 / pixelSize.x, 1 / pixelSize.y};
@@ -427,27 +495,29 @@ private:
             const Vec2 step = toQuad.xAxis;
             Span span = Within(columns, start.x, step.x, touched.min.x, touched.max.x);
             span = Within(span, start.y, step.y, touched.min.y, touched.max.y);
-            blender.Row(target.Row(row) + span.begin, span.Length(), [&](int i) {
-                const Floats column = kPixelCentres + static_cast<float>(span.begin + i);
-                const Floats x = column * step.x + start.x;
-                const Floats y = column * step.y + start.y;
-                const Pixels sampled = Sample(across(x), down(-y));
+            blender.Row<N>(target.Row(row) + span.begin, span.Length(), [&](int i) {
+                // Whole numbers and halves, so exact at any width.
+                const FloatsOf<N> column = PixelCentres<N>() + static_cast<float>(span.begin + i);
+                const FloatsOf<N> x = column * step.x + start.x;
+                const FloatsOf<N> y = column * step.y + start.y;
+                const PixelsOf<N> sampled = Sample(across(x), down(-y));
                 if (lanes::AllZero(sampled)) return sampled;
-                Floats coverage = Covered(lanes::Min(x - shown.min.x, shown.max.x - x) * perUnit.x) *
-                                  Covered(lanes::Min(y - shown.min.y, shown.max.y - y) * perUnit.y);
+                FloatsOf<N> coverage = Covered(lanes::Min(x - shown.min.x, shown.max.x - x) * perUnit.x) *
+                                       Covered(lanes::Min(y - shown.min.y, shown.max.y - y) * perUnit.y);
                 if (round) coverage *= wedge.Coverage(x, y);
-                const Words weights = lanes::Spread(lanes::ToFixed(coverage));
+                const auto weights = lanes::Spread(lanes::ToFixed(coverage));
                 return lanes::Weighted(sampled, weights, weights);
             });
         }
     }
 
-    [[gnu::always_inline]] Pixels Sample(Pixels fixedX, Pixels fixedY) const {
-        const Pixels offsets = fixedY / kWhole * static_cast<Pixel>(texture.width) + fixedX / kWhole;
-        const lanes::Pairs upper = lanes::Gather(texture.Row(0), offsets);
-        const lanes::Pairs lower = lanes::Gather(texture.Row(1), offsets);
-        if (lanes::AllZero(upper.left | upper.right | lower.left | lower.right)) return Pixels{};
-        const Words right = lanes::Spread(fixedX % kWhole);
+    template <class P>
+    [[gnu::always_inline]] P Sample(P fixedX, P fixedY) const {
+        const P offsets = fixedY / kWhole * static_cast<Pixel>(texture.width) + fixedX / kWhole;
+        const auto upper = lanes::Gather(texture.Row(0), offsets);
+        const auto lower = lanes::Gather(texture.Row(1), offsets);
+        if (lanes::AllZero(upper.left | upper.right | lower.left | lower.right)) return P{};
+        const auto right = lanes::Spread(fixedX % kWhole);
         return lanes::Mix(lanes::Mix(upper.left, upper.right, right), lanes::Mix(lower.left, lower.right, right),
                           lanes::Spread(fixedY % kWhole));
     }
@@ -521,6 +591,34 @@ TextureShape TextureShape::Of(const Bitmap& texture) {
     }
     return shape;
 }
+
+namespace lanes {
+
+int WidestLanes() {
+#if defined(__x86_64__)
+    // It may be asked before the constructors have run that learn what the processor has.
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return 16;
+    if (__builtin_cpu_supports("avx2")) return 8;
+#endif
+    return kCount;
+}
+
+namespace {
+
+std::atomic<int> lanes{WidestLanes()};
+
+}  // namespace
+
+int Lanes() {
+    return lanes.load(std::memory_order_relaxed);
+}
+
+void UseLanes(int count) {
+    lanes.store(std::min(count, WidestLanes()), std::memory_order_relaxed);
+}
+
+}  // namespace lanes
 
 PixelArea Footprint(int width, int height, const Affine& canvasToPixels, const Quad& quad) {
     const Spans spans = SpansOf(width, height, canvasToPixels, quad);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/graphics/DamageTracker.h"
+#include "engine/graphics/LaneWidth.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -122,6 +125,47 @@ TEST(IncrementalDrawing, RandomChangesDrawWhatWholeFramesDraw) {
             ASSERT_TRUE(drawing.Draw());
         }
         EXPECT_LT(drawing.DrawnShare(), 0.5) << width;
+    }
+}
+
+// Eight or sixteen pixels at a time, where the processor can, must give the bytes that four give: the scene is drawn
+// whole each way, at odd widths too, as it changes at random. Each way has its own renderer, which sees every frame, so
+// that they keep the same textures.
+TEST(IncrementalDrawing, WiderLanesDrawWhatFourDraw) {
+    if (lanes::WidestLanes() == 4) GTEST_SKIP() << "This processor paints four pixels at a time only";
+    struct Restore {
+        ~Restore() { lanes::UseLanes(lanes::WidestLanes()); }
+    } restore;
+    const Ref<Node> root = test::Build(kScene);
+    Mutator mutator(root);
+    DrawList list;
+    for (const int width : {515, 540, 1079}) {
+        struct Way {
+            Way(int lanes, int width) : lanes(lanes), picture(width, HeightFor(width)) {}
+            int lanes;
+            Renderer renderer{1};
+            Bitmap picture;
+        };
+        std::vector<std::unique_ptr<Way>> ways;
+        for (int count = 4; count <= lanes::WidestLanes(); count *= 2)
+            ways.push_back(std::make_unique<Way>(count, width));
+        for (int frame = 0; frame < 40; ++frame) {
+            mutator.Step();
+            // Through every angle, so that turned quads start and end anywhere in a group of pixels.
+            root->FindDescendant("card")->rotation += 7.3f;
+            test::RunFrames();
+            DrawCanvases(list);
+            for (const auto& way : ways) {
+                lanes::UseLanes(way->lanes);
+                ASSERT_EQ(lanes::Lanes(), way->lanes);
+                way->renderer.Invalidate();
+                way->renderer.Draw(list, way->picture.View());
+            }
+            for (const auto& way : ways) {
+                ASSERT_EQ(way->picture.pixels, ways.front()->picture.pixels)
+                    << way->lanes << " lanes, frame " << frame << " at " << width << " px";
+            }
+        }
     }
 }
 
