@@ -7,7 +7,7 @@
 namespace {
 
 // Pixels to clear and blend, below which one thread draws them all: that costs the least in all, and is quick enough.
-constexpr std::int64_t kLeastShared = 1024 * 1024;
+constexpr std::int64_t kLeastShared = 256 * 1024;
 // Pixels to clear and blend for each band. With less, waking another thread and setting up the quads that cross into
 // its band cost more than they save.
 constexpr std::int64_t kLeastForABand = 256 * 1024;
