@@ -50,8 +50,7 @@ double FrameCpuMilliseconds(int width) {
         const double start = ThreadCpuSeconds();
         test::RunFrames();
         DrawCanvases(list);
-        // What a frame does with its list before rasterising it, such as finding what changed since the last one,
-        // would be counted here.
+        // The comparison with the last frame is made in Draw, with the painting, and is not counted.
         seconds.push_back(ThreadCpuSeconds() - start);
         // Not counted, but it leaves the processor's caches as cold as a real frame finds them.
         renderer.Draw(list, picture.View());

@@ -6,10 +6,8 @@
 
 namespace {
 
-// Pixels to clear and blend, below which one thread draws them all: that costs the least in all, and is quick enough.
-constexpr std::int64_t kLeastShared = 256 * 1024;
-// Pixels to clear and blend for each band. With less, waking another thread and setting up the quads that cross into
-// its band cost more than they save.
+// Pixels to clear and blend for each band, so that less than twice as many stays on one thread. With less, waking
+// another thread and setting up the quads that cross into its band cost more than they save.
 constexpr std::int64_t kLeastForABand = 256 * 1024;
 // Bands for each thread, so that one that is held up leaves its share to the others.
 constexpr int kBandsPerThread = 3;
@@ -34,7 +32,7 @@ std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad>
         const std::size_t from = plans.empty() ? 0 : static_cast<std::size_t>(plans[i].from);
         for (const ResolvedQuad& quad : quads.subspan(from)) add(quad.area.Intersection(inside));
     }
-    const int most = total < kLeastShared || threads == 1 ? 1 : kBandsPerThread * threads;
+    const int most = threads == 1 ? 1 : kBandsPerThread * threads;
     const auto bands = static_cast<std::size_t>(std::clamp<std::int64_t>(total / kLeastForABand, 1, most));
     std::vector<int> cuts{0};
     std::int64_t rowCost = 0;
@@ -46,7 +44,8 @@ std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad>
             cuts.push_back(y + 1);
         }
     }
-    cuts.push_back(height);
+    // A row that costs more than a band may have ended the last band already.
+    if (cuts.back() != height) cuts.push_back(height);
     return cuts;
 }
 

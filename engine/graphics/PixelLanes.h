@@ -226,7 +226,9 @@ Pairs<P> Gather(const Pixel* base, P offsets) {
 [[gnu::target("avx512f")]] inline Pairs<Width<16>::Pixels> Gather(const Pixel* base, Width<16>::Pixels offsets) {
     using P = Width<16>::Pixels;
     const auto at = [base](P indices) __attribute__((target("avx512f"))) {
-        return reinterpret_cast<P>(_mm512_i32gather_epi32(reinterpret_cast<__m512i>(indices), base, 4));
+        // Masked, with every lane on, since the plain form starts from an undefined vector.
+        return reinterpret_cast<P>(
+            _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xffff, reinterpret_cast<__m512i>(indices), base, 4));
     };
     return {at(offsets), at(offsets + 1)};
 }
