@@ -64,6 +64,8 @@ public:
     const std::vector<AreaPlan>& Plans() const { return plans; }
     // Whether a plan of this frame copies into the underlay.
     bool Saves() const;
+    // The quads of the frame that it compared last, as they were given.
+    std::span<const ResolvedQuad> Last() const { return last; }
 
 private:
     void Match(std::span<const ResolvedQuad> quads);

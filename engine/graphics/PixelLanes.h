@@ -13,7 +13,8 @@
 // a value.
 namespace lanes {
 
-// The vector types for `N` pixels side by side.
+// The vector types for `N` pixels side by side. GCC drops a vector size that depends on a template parameter, so each
+// width is spelt out.
 template <int N>
 struct Width;
 

@@ -45,11 +45,16 @@ Renderer::Renderer(int threads) : pool(std::max(threads, 1)) {}
 
 const std::vector<PixelArea>& Renderer::Draw(const DrawList& list, const PixelView& target) {
     if (target.width <= 0 || target.height <= 0) return nothing;
+    // The last frame's quads were resolved for a target of that size, and its solid parts hold only for the same.
+    const bool sameSize = target.width == lastTarget.width && target.height == lastTarget.height;
     if (!(target == lastTarget)) damage.Invalidate();
     lastTarget = target;
     const Affine toPixels = CanvasToPixels(target.width, target.height);
     textures.BeginFrame(toPixels.xAxis.x);
+    before = sameSize ? damage.Last() : std::span<const ResolvedQuad>{};
     Resolve(list, target, toPixels);
+    // The comparison replaces them.
+    before = {};
     // A dropped texture's address may come back for another; a whole frame leaves nothing that relies on it.
     if (textures.Evictions() != std::exchange(evictions, textures.Evictions())) damage.Invalidate();
 
@@ -66,12 +71,8 @@ const std::vector<PixelArea>& Renderer::Draw(const DrawList& list, const PixelVi
 }
 
 void Renderer::Resolve(const DrawList& list, const PixelView& target, const Affine& toPixels) {
-    std::swap(quads, before);
     quads.clear();
     nextBefore = 0;
-    if (target.width != beforeWidth || target.height != beforeHeight) before.clear();
-    beforeWidth = target.width;
-    beforeHeight = target.height;
     for (const Quad& quad : list.Quads()) Console::Guarded([&] { ResolveQuad(quad, target, toPixels); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/DamageTracker.h"
@@ -47,11 +48,10 @@ private:
     DamageTracker damage;
     ThreadPool pool;
     std::vector<ResolvedQuad> quads;
-    // The last frame's, whose solid parts this one's alike quads take over rather than work out again.
-    std::vector<ResolvedQuad> before;
+    // The last frame's, whose solid parts this one's alike quads take over rather than work out again; empty when the
+    // target's size changed.
+    std::span<const ResolvedQuad> before;
     std::size_t nextBefore = 0;
-    int beforeWidth = 0;
-    int beforeHeight = 0;
     // What lies under the changing quads, kept for the next frame (see DamageTracker); made when first needed.
     Bitmap underlay;
     PixelView lastTarget;
