@@ -101,6 +101,59 @@ bool AllZero(P pixels) {
 }
 #endif
 
+#if defined(__x86_64__)
+// Masked, so that the other lanes are neither read nor written.
+[[gnu::target("avx2")]] inline __m256i LanesFromTo(int from, int to) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(from), lane),
+                               _mm256_cmpgt_epi32(_mm256_set1_epi32(to), lane));
+}
+
+[[gnu::target("avx2")]] inline Width<8>::Pixels LoadEight(const Pixel* at, int from, int to) {
+    return reinterpret_cast<Width<8>::Pixels>(
+        _mm256_maskload_epi32(reinterpret_cast<const int*>(at), LanesFromTo(from, to)));
+}
+
+[[gnu::target("avx2")]] inline void StoreEight(Pixel* at, Width<8>::Pixels pixels, int from, int to) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(at), LanesFromTo(from, to), reinterpret_cast<__m256i>(pixels));
+}
+
+[[gnu::target("avx512f")]] inline __mmask16 MaskFromTo(int from, int to) {
+    return static_cast<__mmask16>(((1U << to) - 1) & ~((1U << from) - 1));
+}
+
+[[gnu::target("avx512f")]] inline Width<16>::Pixels LoadSixteen(const Pixel* at, int from, int to) {
+    return reinterpret_cast<Width<16>::Pixels>(_mm512_maskz_loadu_epi32(MaskFromTo(from, to), at));
+}
+
+[[gnu::target("avx512f")]] inline void StoreSixteen(Pixel* at, Width<16>::Pixels pixels, int from, int to) {
+    _mm512_mask_storeu_epi32(at, MaskFromTo(from, to), reinterpret_cast<__m512i>(pixels));
+}
+#endif
+
+// The pixels from `at` in the lanes from `from` up to but not including `to`, and 0 in the others, whose pixels are
+// not read: for the ends of a row.
+template <class P>
+P LoadSome(const Pixel* at, int from, int to) {
+#if defined(__x86_64__)
+    if constexpr (kLanes<P> == 16) return LoadSixteen(at, from, to);
+    if constexpr (kLanes<P> == 8) return LoadEight(at, from, to);
+#endif
+    P pixels{};
+    for (int i = from; i < to; ++i) pixels[i] = at[i];
+    return pixels;
+}
+
+// Writes only those lanes.
+template <class P>
+void StoreSome(Pixel* at, P pixels, int from, int to) {
+#if defined(__x86_64__)
+    if constexpr (kLanes<P> == 16) return StoreSixteen(at, pixels, from, to);
+    if constexpr (kLanes<P> == 8) return StoreEight(at, pixels, from, to);
+#endif
+    for (int i = from; i < to; ++i) at[i] = pixels[i];
+}
+
 template <class T>
 T Min(T a, T b) {
     return a < b ? a : b;

@@ -147,10 +147,7 @@ private:
     // Each lane is blended by itself, so those left out change nothing in the others.
     template <class P>
     void BlendFew(P source, Pixel* out, int from, int to) const {
-        P ground{};
-        for (int i = from; i < to; ++i) ground[i] = out[i];
-        ground = Blend(source, ground);
-        for (int i = from; i < to; ++i) out[i] = ground[i];
+        lanes::StoreSome(out, Blend(source, lanes::LoadSome<P>(out, from, to)), from, to);
     }
 
     bool greyscale;
@@ -466,9 +463,11 @@ private:
             lanes::Store(out + x, mix);
             seen |= mix;
         }
-        for (; x < span.end; ++x) {
-            const P mix = lanes::Mix(P{upper[x]}, P{lower[x]}, weights);
-            out[x] = mix[0];
+        if (x < span.end) {
+            const int rest = span.end - x;
+            const P mix = lanes::Mix(lanes::LoadSome<P>(upper + x, 0, rest), lanes::LoadSome<P>(lower + x, 0, rest),
+                                     weights);
+            lanes::StoreSome(out + x, mix, 0, rest);
             seen |= mix;
         }
         return !lanes::AllZero(seen);

@@ -129,8 +129,8 @@ TEST(IncrementalDrawing, RandomChangesDrawWhatWholeFramesDraw) {
 }
 
 // Eight or sixteen pixels at a time, where the processor can, must give the bytes that four give: the scene is drawn
-// whole each way, at odd widths too, as it changes at random. Each way has its own renderer, which sees every frame, so
-// that they keep the same textures.
+// each way, at odd widths too, as it changes at random, whole and in parts by turns, so that rows start and end
+// anywhere in a group. Each way has its own renderer, which sees every frame, so that they keep the same textures.
 TEST(IncrementalDrawing, WiderLanesDrawWhatFourDraw) {
     if (lanes::WidestLanes() == 4) GTEST_SKIP() << "This processor paints four pixels at a time only";
     struct Restore {
@@ -158,7 +158,7 @@ TEST(IncrementalDrawing, WiderLanesDrawWhatFourDraw) {
             for (const auto& way : ways) {
                 lanes::UseLanes(way->lanes);
                 ASSERT_EQ(lanes::Lanes(), way->lanes);
-                way->renderer.Invalidate();
+                if (frame % 2 == 0) way->renderer.Invalidate();
                 way->renderer.Draw(list, way->picture.View());
             }
             for (const auto& way : ways) {
