@@ -1,7 +1,9 @@
 #include "engine/graphics/Bands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -13,9 +15,10 @@ constexpr std::int64_t kLeastForABand = 256 * 1024;
 constexpr int kBandsPerThread = 3;
 
 // Where each band begins and, last, where the last one ends. Each has about the same number of pixels to clear and
-// blend.
+// blend; `work` becomes their sum.
 std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad> quads,
-                          std::span<const PixelArea> areas, std::span<const AreaPlan> plans, int threads) {
+                          std::span<const PixelArea> areas, std::span<const AreaPlan> plans, int threads,
+                          std::int64_t alone, std::int64_t& work) {
     const int height = target.height;
     // The cost of each row, kept as the change from the row above.
     std::vector<std::int64_t> change(static_cast<std::size_t>(height) + 1);
@@ -32,7 +35,8 @@ std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad>
         const std::size_t from = plans.empty() ? 0 : static_cast<std::size_t>(plans[i].from);
         for (const ResolvedQuad& quad : quads.subspan(from)) add(quad.area.Intersection(inside));
     }
-    const int most = threads == 1 ? 1 : kBandsPerThread * threads;
+    work = total;
+    const int most = threads == 1 || total <= alone ? 1 : kBandsPerThread * threads;
     const auto bands = static_cast<std::size_t>(std::clamp<std::int64_t>(total / kLeastForABand, 1, most));
     std::vector<int> cuts{0};
     std::int64_t rowCost = 0;
@@ -65,12 +69,17 @@ void Copy(const PixelView& from, const PixelView& to, const PixelArea& part) {
 
 }  // namespace
 
-void PaintInBands(const PixelView& target, const Affine& canvasToPixels, std::span<const ResolvedQuad> quads,
-                  std::span<const PixelArea> areas, std::span<const AreaPlan> plans, const PixelView& underlay,
-                  Pixel backdrop, ThreadPool& pool) {
-    if (areas.empty()) return;
-    const std::vector<int> cuts = BandCuts(target, quads, areas, plans, pool.Threads());
-    pool.Run(static_cast<int>(cuts.size()) - 1, [&](int band) {
+BandsPainted PaintInBands(const PixelView& target, const Affine& canvasToPixels, std::span<const ResolvedQuad> quads,
+                          std::span<const PixelArea> areas, std::span<const AreaPlan> plans, const PixelView& underlay,
+                          Pixel backdrop, ThreadPool& pool, std::int64_t alone) {
+    using Steady = std::chrono::steady_clock;
+    BandsPainted painted;
+    if (areas.empty()) return painted;
+    const std::vector<int> cuts = BandCuts(target, quads, areas, plans, pool.Threads(), alone, painted.work);
+    painted.bands = static_cast<int>(cuts.size()) - 1;
+    std::mutex timing;
+    pool.Run(painted.bands, [&](int band) {
+        const Steady::time_point start = Steady::now();
         const PixelArea rows{0, cuts[band], target.width, cuts[band + 1]};
         const auto paint = [&](std::span<const ResolvedQuad> some, const PixelArea& part) {
             for (const ResolvedQuad& quad : some) {
@@ -104,5 +113,9 @@ void PaintInBands(const PixelView& target, const Affine& canvasToPixels, std::sp
             const std::size_t solid = TopmostSolid(rest, part);
             paint(rest.subspan(solid == rest.size() ? 0 : solid), part);
         }
+        const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+        const std::scoped_lock held(timing);
+        painted.seconds += seconds;
     });
+    return painted;
 }

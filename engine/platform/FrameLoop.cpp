@@ -37,10 +37,13 @@ public:
         return std::min(std::chrono::duration<float>(now - std::exchange(lapStart, now)).count(), kLongestFrame);
     }
 
-    void AwaitNextFrame() {
+    static Steady::duration Period() {
         const int wanted = Application::TargetFrameRate();
-        const auto period = Steady::duration(std::chrono::seconds(1)) / (wanted > 0 ? wanted : kDefaultFrameRate);
-        due = std::max(due + period, Steady::now());
+        return Steady::duration(std::chrono::seconds(1)) / (wanted > 0 ? wanted : kDefaultFrameRate);
+    }
+
+    void AwaitNextFrame() {
+        due = std::max(due + Period(), Steady::now());
         std::this_thread::sleep_until(due);
     }
 
@@ -65,6 +68,7 @@ void RunFrames(Window& window, const WindowOptions& options) {
         const float seconds = pacer.Lap();
         if (wasMinimised || window.Minimised()) continue;
         Application::Frame(seconds);
+        window.PaceFrames(options.capFrameRate ? std::chrono::duration<double>(FramePacer::Period()).count() : 0);
         Console::Guarded([&] {
             DrawCanvases(list);
             window.Show(list);

@@ -21,6 +21,8 @@ public:
     // Handles all that has happened, having waited up to that long for something to happen.
     void HandleEvents(int waitMilliseconds);
     bool Minimised() const { return minimised; }
+    // Frames are due this often, or as fast as they can be drawn for 0.
+    void PaceFrames(double seconds) { renderer.PaceFrames(seconds); }
     // Draws what changed, and sends only that to the screen.
     void Show(const DrawList& list);
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Bands.h"
+#include "engine/graphics/LaneWidth.h"
 #include "engine/graphics/ThreadPool.h"
 
 namespace {
@@ -112,7 +113,11 @@ std::vector<ResolvedQuad> Scene(const std::vector<Texture>& textures, RandomGene
     return quads;
 }
 
+// With eight or sixteen pixels at a time as well, where the processor can: the parts start and end anywhere in a group.
 TEST(Bands, DrawingPartsOnSeveralThreadsGivesTheSamePixelsAsAWholeFrameOnOne) {
+    struct Restore {
+        ~Restore() { lanes::UseLanes(lanes::WidestLanes()); }
+    } restore;
     RandomGenerator random(11);
     std::vector<Texture> textures;
     for (const auto& [width, height, opaque] :
@@ -128,6 +133,7 @@ TEST(Bands, DrawingPartsOnSeveralThreadsGivesTheSamePixelsAsAWholeFrameOnOne) {
         ASSERT_TRUE(std::ranges::any_of(quads, [](const ResolvedQuad& quad) { return !quad.solid.Empty(); }));
         Bitmap whole(kWidth, kHeight);
         const std::vector<PixelArea> all{{0, 0, kWidth, kHeight}};
+        lanes::UseLanes(4);
         PaintInBands(whole.View(), kCanvasToPixels, quads, all, kBackdrop, single);
         ASSERT_GT(std::ranges::count_if(whole.pixels, [](Pixel pixel) { return pixel != kBackdrop; }),
                   kWidth * kHeight / 2);
@@ -143,13 +149,41 @@ TEST(Bands, DrawingPartsOnSeveralThreadsGivesTheSamePixelsAsAWholeFrameOnOne) {
             }
             top = bottom;
         }
-        Bitmap parts = whole;
-        for (const PixelArea& area : areas) {
-            for (int y = area.top; y < area.bottom; ++y)
-                std::fill_n(parts.Row(y) + area.left, area.Width(), 0x12345678);
+        for (int count = 4; count <= lanes::WidestLanes(); count *= 2) {
+            Bitmap parts = whole;
+            for (const PixelArea& area : areas) {
+                for (int y = area.top; y < area.bottom; ++y)
+                    std::fill_n(parts.Row(y) + area.left, area.Width(), 0x12345678);
+            }
+            lanes::UseLanes(count);
+            PaintInBands(parts.View(), kCanvasToPixels, quads, areas, kBackdrop, four);
+            ASSERT_TRUE(parts.pixels == whole.pixels) << "scene " << scene << ", " << count << " lanes";
         }
-        PaintInBands(parts.View(), kCanvasToPixels, quads, areas, kBackdrop, four);
-        ASSERT_TRUE(parts.pixels == whole.pixels) << "scene " << scene;
+    }
+}
+
+// A paced frame leaves its helpers asleep while its work is no more than the renderer allows for one thread.
+TEST(Bands, WorkThatMayStayAlonePaintsInOneBandAndTheSamePixels) {
+    RandomGenerator random(5);
+    std::vector<Texture> textures;
+    Bitmap bitmap = Noise(128, 96, false, random);
+    TextureShape shape = TextureShape::Of(bitmap);
+    textures.push_back({std::move(bitmap), std::move(shape)});
+    const std::vector<ResolvedQuad> quads = Scene(textures, random);
+    const std::vector<PixelArea> all{{0, 0, kWidth, kHeight}};
+    ThreadPool four(4);
+    Bitmap shared(kWidth, kHeight);
+    const BandsPainted sharedOut = PaintInBands(shared.View(), kCanvasToPixels, quads, all, {}, {}, kBackdrop, four);
+    ASSERT_GT(sharedOut.bands, 1);
+    EXPECT_GE(sharedOut.work, std::int64_t{kWidth} * kHeight);
+    EXPECT_GT(sharedOut.seconds, 0);
+    for (const auto& [alone, bands] : {std::pair{sharedOut.work, 1}, {sharedOut.work - 1, sharedOut.bands}}) {
+        Bitmap target(kWidth, kHeight);
+        const BandsPainted out =
+            PaintInBands(target.View(), kCanvasToPixels, quads, all, {}, {}, kBackdrop, four, alone);
+        EXPECT_EQ(out.bands, bands) << alone;
+        EXPECT_EQ(out.work, sharedOut.work);
+        EXPECT_TRUE(target.pixels == shared.pixels) << alone;
     }
 }
 
