@@ -1,8 +1,8 @@
 #include "engine/graphics/Bands.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <mutex>
 #include <vector>
 
@@ -18,7 +18,7 @@ constexpr int kBandsPerThread = 3;
 // blend; `work` becomes their sum.
 std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad> quads,
                           std::span<const PixelArea> areas, std::span<const AreaPlan> plans, int threads,
-                          std::int64_t alone, std::int64_t& work) {
+                          std::int64_t oneThreadUpTo, std::int64_t& work) {
     const int height = target.height;
     // The cost of each row, kept as the change from the row above.
     std::vector<std::int64_t> change(static_cast<std::size_t>(height) + 1);
@@ -36,7 +36,7 @@ std::vector<int> BandCuts(const PixelView& target, std::span<const ResolvedQuad>
         for (const ResolvedQuad& quad : quads.subspan(from)) add(quad.area.Intersection(inside));
     }
     work = total;
-    const int most = threads == 1 || total <= alone ? 1 : kBandsPerThread * threads;
+    const int most = threads == 1 || total <= oneThreadUpTo ? 1 : kBandsPerThread * threads;
     const auto bands = static_cast<std::size_t>(std::clamp<std::int64_t>(total / kLeastForABand, 1, most));
     std::vector<int> cuts{0};
     std::int64_t rowCost = 0;
@@ -62,6 +62,14 @@ std::size_t TopmostSolid(std::span<const ResolvedQuad> quads, const PixelArea& p
     return quads.size();
 }
 
+// The processor time that this thread has taken: unlike the clock, it leaves out the time that the thread waited to
+// run, which says nothing of what the painting costs.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void Copy(const PixelView& from, const PixelView& to, const PixelArea& part) {
     for (int y = part.top; y < part.bottom; ++y)
         std::copy_n(from.Row(y) + part.left, part.Width(), to.Row(y) + part.left);
@@ -71,15 +79,14 @@ void Copy(const PixelView& from, const PixelView& to, const PixelArea& part) {
 
 BandsPainted PaintInBands(const PixelView& target, const Affine& canvasToPixels, std::span<const ResolvedQuad> quads,
                           std::span<const PixelArea> areas, std::span<const AreaPlan> plans, const PixelView& underlay,
-                          Pixel backdrop, ThreadPool& pool, std::int64_t alone) {
-    using Steady = std::chrono::steady_clock;
+                          Pixel backdrop, ThreadPool& pool, std::int64_t oneThreadUpTo) {
     BandsPainted painted;
     if (areas.empty()) return painted;
-    const std::vector<int> cuts = BandCuts(target, quads, areas, plans, pool.Threads(), alone, painted.work);
+    const std::vector<int> cuts = BandCuts(target, quads, areas, plans, pool.Threads(), oneThreadUpTo, painted.work);
     painted.bands = static_cast<int>(cuts.size()) - 1;
     std::mutex timing;
     pool.Run(painted.bands, [&](int band) {
-        const Steady::time_point start = Steady::now();
+        const double start = ThreadSeconds();
         const PixelArea rows{0, cuts[band], target.width, cuts[band + 1]};
         const auto paint = [&](std::span<const ResolvedQuad> some, const PixelArea& part) {
             for (const ResolvedQuad& quad : some) {
@@ -113,7 +120,7 @@ BandsPainted PaintInBands(const PixelView& target, const Affine& canvasToPixels,
             const std::size_t solid = TopmostSolid(rest, part);
             paint(rest.subspan(solid == rest.size() ? 0 : solid), part);
         }
-        const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+        const double seconds = ThreadSeconds() - start;
         const std::scoped_lock held(timing);
         painted.seconds += seconds;
     });

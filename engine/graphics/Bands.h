@@ -19,24 +19,25 @@ struct AreaPlan {
 
 // What PaintInBands did.
 struct BandsPainted {
-    // The pixels cleared, copied and blended.
+    // About the pixels to clear, copy and blend: those of each quad from where its area's painting begins, counted
+    // whole even where a solid quad hides them.
     std::int64_t work = 0;
     int bands = 0;
-    // Taken by all the bands together, each from its start to its end.
+    // The processor time that the bands took, all together.
     double seconds = 0;
 };
 
 // Redraws those areas of the target, each from the backdrop or from its underlay up through all the quads that reach
 // it, and leaves the rest alone. Where a quad's solid part (see SolidPart) covers a part of an area, what lies below it
 // is skipped. The work is cut into horizontal bands of about equal cost, a few for each thread of the pool, unless it
-// is too little to be worth sharing, or no more than `alone`. The areas must not overlap, and the quads' textures must stay put until it
-// returns.
+// is too little to be worth sharing, or no more than `oneThreadUpTo`. The areas must not overlap, and the quads'
+// textures must stay put until it returns.
 //
 // Each area has a plan, or none at all: an area without one is painted from the backdrop and saves nothing. The
 // underlay is a target of the same size, and needs to be there only when some plan reads or writes it.
 BandsPainted PaintInBands(const PixelView& target, const Affine& canvasToPixels, std::span<const ResolvedQuad> quads,
                           std::span<const PixelArea> areas, std::span<const AreaPlan> plans, const PixelView& underlay,
-                          Pixel backdrop, ThreadPool& pool, std::int64_t alone = 0);
+                          Pixel backdrop, ThreadPool& pool, std::int64_t oneThreadUpTo = 0);
 
 // Every area painted from the backdrop, as a whole frame is.
 inline BandsPainted PaintInBands(const PixelView& target, const Affine& canvasToPixels,

@@ -465,8 +465,8 @@ private:
         }
         if (x < span.end) {
             const int rest = span.end - x;
-            const P mix = lanes::Mix(lanes::LoadSome<P>(upper + x, 0, rest), lanes::LoadSome<P>(lower + x, 0, rest),
-                                     weights);
+            const P mix =
+                lanes::Mix(lanes::LoadSome<P>(upper + x, 0, rest), lanes::LoadSome<P>(lower + x, 0, rest), weights);
             lanes::StoreSome(out + x, mix, 0, rest);
             seen |= mix;
         }

@@ -14,7 +14,7 @@ namespace {
 constexpr Pixel kBackdrop = 0xff14101a;
 constexpr int kMostThreads = 4;
 // The share of a paced frame's time that its painting may take on one thread.
-constexpr double kShareAlone = 0.5;
+constexpr double kShareOnOneThread = 0.5;
 // What each frame counts for against those before it, when the cost of a pixel is worked out.
 constexpr double kFrameWeight = 1.0 / 8;
 
@@ -65,13 +65,12 @@ const std::vector<PixelArea>& Renderer::Draw(const DrawList& list, const PixelVi
     const std::vector<PixelArea>& areas = damage.Compare(quads, target.width, target.height);
     if (underlay.width != target.width || underlay.height != target.height) underlay = {};
     if (underlay.pixels.empty() && damage.Saves()) underlay = Bitmap(target.width, target.height);
-    // Nothing stays alone until a pixel's cost is known.
-    const double alone =
-        period > 0 && recentSeconds > 0 ? std::min(period * kShareAlone * recentWork / recentSeconds, 1e15) : 0;
+    // Any frame may be shared out until a pixel's cost is known.
+    const double oneThreadUpTo =
+        period > 0 && recentSeconds > 0 ? std::min(period * kShareOnOneThread * recentWork / recentSeconds, 1e15) : 0;
     try {
-        const BandsPainted painted =
-            PaintInBands(target, toPixels, quads, areas, damage.Plans(), underlay.View(), kBackdrop, pool,
-                         static_cast<std::int64_t>(alone));
+        const BandsPainted painted = PaintInBands(target, toPixels, quads, areas, damage.Plans(), underlay.View(),
+                                                  kBackdrop, pool, static_cast<std::int64_t>(oneThreadUpTo));
         if (painted.work > 0) {
             recentSeconds += (painted.seconds - recentSeconds) * kFrameWeight;
             recentWork += (static_cast<double>(painted.work) - recentWork) * kFrameWeight;

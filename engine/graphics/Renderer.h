@@ -30,9 +30,8 @@ public:
     // Only what changed is drawn, so the target must still hold the last frame, unless it is another one: other pixels,
     // size or stride. The first frame and one after Invalidate or after a texture was dropped are drawn whole.
     const std::vector<PixelArea>& Draw(const DrawList& list, const PixelView& target);
-    // Frames are due this often, or as fast as they can be drawn for 0. Then a frame is painted on the calling thread
-    // alone while that is likely to take less than half the time: helpers, woken for little, would cost more than
-    // they save.
+    // Frames are due every `seconds`, or 0 for no cap. With a cap a frame is painted on the calling thread alone while
+    // that is likely to take less than half that time: the others, woken for little, would cost more than they save.
     void PaceFrames(double seconds) { period = seconds; }
     // The next frame is drawn whole, for a target whose pixels were lost or changed by someone else.
     void Invalidate() { damage.Invalidate(); }
@@ -61,8 +60,8 @@ private:
     PixelView lastTarget;
     std::uint64_t evictions = 0;
     double period = 0;
-    // The time that painting took of late, summed over its bands, and the pixels that it cleared, copied and blended:
-    // the older a frame, the less it counts.
+    // The processor time that painting took of late, summed over its bands, and its work (see BandsPainted): the older
+    // a frame, the less it counts.
     double recentSeconds = 0;
     double recentWork = 0;
     std::vector<PixelArea> nothing;

@@ -21,7 +21,7 @@ public:
     // Handles all that has happened, having waited up to that long for something to happen.
     void HandleEvents(int waitMilliseconds);
     bool Minimised() const { return minimised; }
-    // Frames are due this often, or as fast as they can be drawn for 0.
+    // Frames are due every `seconds`, or 0 for no cap.
     void PaceFrames(double seconds) { renderer.PaceFrames(seconds); }
     // Draws what changed, and sends only that to the screen.
     void Show(const DrawList& list);

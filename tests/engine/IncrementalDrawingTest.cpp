@@ -169,11 +169,13 @@ TEST(IncrementalDrawing, WiderLanesDrawWhatFourDraw) {
     }
 }
 
-TEST(IncrementalDrawing, OnOneThreadTooAndOnTwo) {
+// Paced as the window paces it, the renderer keeps a frame on one thread or shares it out as it judges the cost.
+TEST(IncrementalDrawing, OnOneThreadTooAndOnTwoAndPaced) {
     const Ref<Node> root = test::Build(kScene);
     Mutator mutator(root);
-    for (const int threads : {1, 2}) {
+    for (const auto& [threads, period] : {std::pair{1, 0.0}, {2, 0.0}, {4, 1.0 / 60}, {4, 1e-6}}) {
         test::DrawnTwice drawing(540, threads);
+        drawing.Incremental().PaceFrames(period);
         for (int frame = 0; frame < 60; ++frame) {
             mutator.Step();
             ASSERT_TRUE(drawing.Draw());

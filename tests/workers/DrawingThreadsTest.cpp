@@ -162,7 +162,7 @@ TEST(Bands, DrawingPartsOnSeveralThreadsGivesTheSamePixelsAsAWholeFrameOnOne) {
     }
 }
 
-// A paced frame leaves its helpers asleep while its work is no more than the renderer allows for one thread.
+// A paced frame leaves the other threads asleep while its work is no more than the renderer allows for one thread.
 TEST(Bands, WorkThatMayStayAlonePaintsInOneBandAndTheSamePixels) {
     RandomGenerator random(5);
     std::vector<Texture> textures;
@@ -177,13 +177,13 @@ TEST(Bands, WorkThatMayStayAlonePaintsInOneBandAndTheSamePixels) {
     ASSERT_GT(sharedOut.bands, 1);
     EXPECT_GE(sharedOut.work, std::int64_t{kWidth} * kHeight);
     EXPECT_GT(sharedOut.seconds, 0);
-    for (const auto& [alone, bands] : {std::pair{sharedOut.work, 1}, {sharedOut.work - 1, sharedOut.bands}}) {
+    for (const auto& [upTo, bands] : {std::pair{sharedOut.work, 1}, {sharedOut.work - 1, sharedOut.bands}}) {
         Bitmap target(kWidth, kHeight);
         const BandsPainted out =
-            PaintInBands(target.View(), kCanvasToPixels, quads, all, {}, {}, kBackdrop, four, alone);
-        EXPECT_EQ(out.bands, bands) << alone;
+            PaintInBands(target.View(), kCanvasToPixels, quads, all, {}, {}, kBackdrop, four, upTo);
+        EXPECT_EQ(out.bands, bands) << upTo;
         EXPECT_EQ(out.work, sharedOut.work);
-        EXPECT_TRUE(target.pixels == shared.pixels) << alone;
+        EXPECT_TRUE(target.pixels == shared.pixels) << upTo;
     }
 }
 
