@@ -63,7 +63,11 @@ TextureCache::Extent TextureCache::Needed(const SpriteInfo& sprite, const Sprite
 Texture TextureCache::ForSprite(const SpriteInfo& sprite, Vec2 zoom) {
     // Entries stay where they are, for sprites are never forgotten: only their levels are dropped.
     Recent& recent = recentSprites[reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(SpriteInfo) % kRecentSprites];
-    if (recent.sprite != &sprite) recent = {&sprite, &sprites[&sprite]};
+    if (recent.sprite != &sprite) recent = {.sprite = &sprite, .entry = &sprites[&sprite]};
+    if (recent.level && recent.zoom == zoom && recent.evictions == evictions && recent.canvasDensity == canvasDensity) {
+        recent.level->lastDrawn = frame;
+        return {.bitmap = &recent.level->bitmap, .shape = &recent.level->shape, .id = recent.level->id};
+    }
     SpriteEntry& entry = *recent.entry;
     if (entry.unreadable) return {};
     const Extent needed = Needed(sprite, entry, zoom);
@@ -72,6 +76,10 @@ Texture TextureCache::ForSprite(const SpriteInfo& sprite, Vec2 zoom) {
         const Bitmap& bitmap = level.bitmap;
         if (bitmap.width == needed.width && bitmap.height == needed.height) {
             level.lastDrawn = frame;
+            recent.level = &level;
+            recent.zoom = zoom;
+            recent.evictions = evictions;
+            recent.canvasDensity = canvasDensity;
             return {.bitmap = &bitmap, .shape = &level.shape, .id = level.id};
         }
         const bool enough = bitmap.width >= needed.width && bitmap.height >= needed.height;

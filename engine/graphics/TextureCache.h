@@ -68,10 +68,15 @@ private:
         float zoom = 0;
         std::int64_t lastDrawn = 0;
     };
-    // A sprite's entry, found without hashing the sprite: a frame draws mostly those of the last one.
+    // A sprite's entry, found without hashing the sprite: a frame draws mostly those of the last one. Most are drawn
+    // at the same zoom too, and get the same level, as long as none was dropped since and the canvas kept its scale.
     struct Recent {
         const SpriteInfo* sprite = nullptr;
         SpriteEntry* entry = nullptr;
+        Level* level = nullptr;
+        Vec2 zoom;
+        std::uint64_t evictions = 0;
+        float canvasDensity = 0;
     };
     static constexpr std::size_t kRecentSprites = 1024;
     struct Extent {

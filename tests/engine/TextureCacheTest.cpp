@@ -51,10 +51,13 @@ void NextFrames(TextureCache& cache, int frames) {
 TEST(TextureCache, BeyondItsBudgetItDropsTheLongestIdleAndSparesWhatIsOnTheScreen) {
     TextureCache cache;
     const Pictures pictures(12);
-    // Ten fill the budget, one a frame; then the first is drawn again.
+    // Ten fill the budget, one a frame, each asked for twice, which gives the same picture; then the first is drawn
+    // again.
     for (int i = 0; i < 10; ++i) {
         NextFrames(cache, 10);
-        ASSERT_NE(cache.ForSprite(pictures.infos[i], kNoZoom).bitmap, nullptr);
+        const Texture texture = cache.ForSprite(pictures.infos[i], kNoZoom);
+        ASSERT_NE(texture.bitmap, nullptr);
+        ASSERT_EQ(cache.ForSprite(pictures.infos[i], kNoZoom).id, texture.id);
     }
     EXPECT_EQ(cache.Bytes(), 10 * kPicture);
     NextFrames(cache, 10);
