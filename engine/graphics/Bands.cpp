@@ -1,8 +1,9 @@
 #include "engine/graphics/Bands.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <mutex>
 #include <vector>
 
@@ -66,7 +67,8 @@ std::size_t TopmostSolid(std::span<const ResolvedQuad> quads, const PixelArea& p
 // run, which says nothing of what the painting costs.
 double ThreadSeconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    // Only a clock that the system lacks fails; then nothing is measured, and frames are shared out as without a cap.
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0;
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 

@@ -19,8 +19,8 @@ struct AreaPlan {
 
 // What PaintInBands did.
 struct BandsPainted {
-    // About the pixels to clear, copy and blend: those of each quad from where its area's painting begins, counted
-    // whole even where a solid quad hides them.
+    // Roughly the pixels cleared, copied and blended: each area's own, and those of every quad in it from the one at
+    // which its painting begins, counted whole even where a solid quad hides them.
     std::int64_t work = 0;
     int bands = 0;
     // The processor time that the bands took, all together.

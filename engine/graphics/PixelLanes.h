@@ -102,7 +102,7 @@ bool AllZero(P pixels) {
 #endif
 
 #if defined(__x86_64__)
-// The ends of a row are read and written through a mask, so that the lanes outside it are neither read nor written.
+// The lanes from `from` up to `to`: the ends of a row are loaded and stored through it, and the others left untouched.
 [[gnu::target("avx2")]] inline __m256i LanesFromTo(int from, int to) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     return _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(from), lane),

@@ -31,7 +31,8 @@ public:
     // size or stride. The first frame and one after Invalidate or after a texture was dropped are drawn whole.
     const std::vector<PixelArea>& Draw(const DrawList& list, const PixelView& target);
     // Frames are due every `seconds`, or 0 for no cap. With a cap a frame is painted on the calling thread alone while
-    // that is likely to take less than half that time: the others, woken for little, would cost more than they save.
+    // its processor time is likely under half the period: the other threads, woken for little, would cost more than
+    // they save.
     void PaceFrames(double seconds) { period = seconds; }
     // The next frame is drawn whole, for a target whose pixels were lost or changed by someone else.
     void Invalidate() { damage.Invalidate(); }

@@ -64,12 +64,12 @@ Texture TextureCache::ForSprite(const SpriteInfo& sprite, Vec2 zoom) {
     // Entries stay where they are, for sprites are never forgotten: only their levels are dropped.
     Recent& recent = recentSprites[reinterpret_cast<std::uintptr_t>(&sprite) / sizeof(SpriteInfo) % kRecentSprites];
     if (recent.sprite != &sprite) recent = {.sprite = &sprite, .entry = &sprites[&sprite]};
+    SpriteEntry& entry = *recent.entry;
+    if (entry.unreadable) return {};
     if (recent.level && recent.zoom == zoom && recent.evictions == evictions && recent.canvasDensity == canvasDensity) {
         recent.level->lastDrawn = frame;
         return {.bitmap = &recent.level->bitmap, .shape = &recent.level->shape, .id = recent.level->id};
     }
-    SpriteEntry& entry = *recent.entry;
-    if (entry.unreadable) return {};
     const Extent needed = Needed(sprite, entry, zoom);
     const Bitmap* finest = nullptr;
     for (Level& level : entry.levels) {

@@ -69,7 +69,7 @@ private:
         std::int64_t lastDrawn = 0;
     };
     // A sprite's entry, found without hashing the sprite: a frame draws mostly those of the last one. Most are drawn
-    // at the same zoom too, and get the same level, as long as none was dropped since and the canvas kept its scale.
+    // at the same zoom too, and get the same level, as long as none was dropped since and the canvas kept its density.
     struct Recent {
         const SpriteInfo* sprite = nullptr;
         SpriteEntry* entry = nullptr;

@@ -51,8 +51,8 @@ void NextFrames(TextureCache& cache, int frames) {
 TEST(TextureCache, BeyondItsBudgetItDropsTheLongestIdleAndSparesWhatIsOnTheScreen) {
     TextureCache cache;
     const Pictures pictures(12);
-    // Ten fill the budget, one a frame, each asked for twice, which gives the same picture; then the first is drawn
-    // again.
+    // Ten fill the budget, one a frame, each asked for twice: the second ask is answered from what the first left,
+    // which the drops below must forget. Then the first is drawn again.
     for (int i = 0; i < 10; ++i) {
         NextFrames(cache, 10);
         const Texture texture = cache.ForSprite(pictures.infos[i], kNoZoom);
@@ -84,6 +84,22 @@ TEST(TextureCache, AScreenThatNeedsMoreThanTheBudgetKeepsItAllUntilItIsIdle) {
     // A minute of frames without drawing them lets every one go, at the next clean-up ten seconds on.
     NextFrames(cache, 3600 + 600);
     EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+// A picture kept small, whose file can no longer be read when it is wanted larger, is no longer drawn at any size.
+TEST(TextureCache, APictureThatCannotBeReadAgainIsDrawnAtNoSize) {
+    TextureCache cache;
+    const Pictures pictures(1);
+    const SpriteInfo& info = pictures.infos[0];
+    // In a small window it is kept at a quarter of its size and, for growing, at its size on the canvas.
+    cache.BeginFrame(kOwnSize / 4);
+    constexpr Vec2 kSmall{0.25f, 0.25f};
+    ASSERT_NE(cache.ForSprite(info, kSmall).bitmap, nullptr);
+    ASSERT_NE(cache.ForSprite(info, kSmall).bitmap, nullptr);
+    pictures.RemoveFiles();
+    test::ExpectError("cannot read the picture " + info.file);
+    EXPECT_EQ(cache.ForSprite(info, {4, 4}).bitmap, nullptr);
+    EXPECT_EQ(cache.ForSprite(info, kSmall).bitmap, nullptr);
 }
 
 // A dropped picture costs a whole frame, so a text that is gone is kept for a while, and then for up to as long again.
