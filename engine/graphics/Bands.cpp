@@ -9,9 +9,10 @@
 
 namespace {
 
-// Pixels to clear and blend for each band, so that less than twice as many stays on one thread. With less, waking
-// another thread and setting up the quads that cross into its band cost more than they save.
-constexpr std::int64_t kLeastForABand = 256 * 1024;
+// Pixels to clear and blend for each band, so that less than twice as many stays on one thread. With much less,
+// waking another thread and setting up the quads that cross into its band cost more than they save; with twice as
+// many, a fight's frames without a cap, about a million pixels each, came a fifth slower.
+constexpr std::int64_t kLeastForABand = 128 * 1024;
 // Bands for each thread, so that one that is held up leaves its share to the others.
 constexpr int kBandsPerThread = 3;
 
