@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/data/Json.h"
 #include "engine/data/Text.h"
 #include "engine/graphics/Screenshot.h"
 #include "game/data/saves/DataManager.h"
 #include "game/data/saves/SaveText.h"
+#include "tests/drive/DamageMap.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Screen.h"
 
@@ -38,6 +40,7 @@ private:
 namespace {
 
 constexpr int kDefaultShotWidth = 540;
+constexpr std::size_t kChangesShown = 30;
 
 // False when the record has no such whole-number member.
 template <class Record>
@@ -167,6 +170,17 @@ bool Driver::Observe(std::string_view command, Words& words) const {
     } else if (command == "shot") {
         const std::string file = words.Next();
         SaveScreenshot(file, words.Empty() ? kDefaultShotWidth : words.Number<int>());
+    } else if (command == "damage") {
+        const std::string file = words.Next();
+        const auto seconds = words.Number<float>();
+        const DamageMap map = DamageMap::Watch(seconds, words.Empty() ? kDefaultShotWidth : words.Number<int>(), file);
+        fmt::print("{} frames: {:.0f} pixels redrawn a frame, {:.1f} % of the window, {:.2f} ms of drawing a frame\n",
+                   map.frames, map.pixelsPerFrame, map.shareOfWindow * 100, map.drawingMilliseconds);
+        for (const DamageMap::Change& change : map.changes | std::views::take(kChangesShown)) {
+            fmt::print("  {:>8.0f} px a frame, changed {:>5} times: {}\n",
+                       static_cast<double>(change.pixels) / map.frames, change.changes, change.what);
+        }
+        std::fflush(stdout);
     } else {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Skeleton.h"
 #include "framework/core/TextFormat.h"
 #include "framework/ui/UIManager.h"
 #include "game/battle/unit/SetRoleSkeleton.h"
@@ -53,6 +54,8 @@ void SelectRoleBtn::UpdateRoleType() {
     isHadType = IsOwned();
     showHad->SetActive(isHadType);
     showNotHad->SetActive(!isHadType);
+    // Behind the lock's shade nobody can see him breathe, and it would cost every frame.
+    roleSkeletons->GetSkeleton(roleType)->timeScale = isHadType ? 1 : 0;
     CheckNewRole();
 }
 

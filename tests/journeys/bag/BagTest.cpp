@@ -40,6 +40,35 @@ TEST_F(BagJourney, TheArrowMarksOnlyWhatHeCanWearAndIsBetter) {
     EXPECT_EQ(SlotsWith("scoreTween"), (Names{"slot1", "slot3"}));
 }
 
+// The arrow rises 15 canvas units in 1.5 s and starts again. It rises a canvas unit at a time, so that a frame in
+// which it has not come a unit further changes nothing on the screen, and it keeps its pace.
+TEST_F(BagJourney, TheArrowRisesAUnitAtATimeAtItsPace) {
+    Open(MidPlayer, [](DataManager& data) {
+        Worn(data, EquipPartType::head) = Make(kHelm, superior);
+        data.bagEquipData = {Make(kHelm, legendary)};
+    });
+    const Ref<Node> arrow = Visible("slot0/scoreTween");
+    std::vector<int> restarts;
+    std::vector<int> moves{0};
+    for (int frame = 0; frame < 4 * 90; ++frame) {
+        const float before = arrow->LocalPosition().y;
+        RunFrames();
+        const float step = arrow->LocalPosition().y - before;
+        if (step == -15) {
+            restarts.push_back(frame);
+            moves.push_back(0);
+        } else {
+            ASSERT_TRUE(step == 0 || step == 1) << "frame " << frame << ": " << step;
+            moves.back() += step == 1;
+        }
+    }
+    ASSERT_GE(restarts.size(), 3u);
+    for (std::size_t loop = 1; loop < restarts.size(); ++loop) {
+        EXPECT_NEAR(restarts[loop] - restarts[loop - 1], 90, 1);
+        EXPECT_EQ(moves[loop], 15);
+    }
+}
+
 TEST_F(BagJourney, FiveRowsAreSoldAtRisingPrices) {
     game.EarlierLife([&] {
         Open(MidPlayer, [](DataManager& data) { data.playerData.diamond = 100 + 250 + 500 + 1000 + 2500; });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -53,6 +55,39 @@ TEST(FightView, TheLandscapeAndTheStripFollowTheMarch) {
     }
     RunSeconds(1.4f);
     game.Shot("mid-fight");
+}
+
+// The mist drifts a tile's width in 20 s. It is shown a pixel at a time (a pixel of a window 540 wide), so that it
+// changes nothing on the screen in a frame in which it has not come a whole pixel further, and its tiles stay side by
+// side. On average it keeps its speed.
+TEST(FightView, TheMistDriftsAtItsSpeedAPixelAtATime) {
+    constexpr float kPixel = kCanvasSize.x / 540;
+    constexpr float kSeconds = 30;
+    Game game;
+    game.Start(MidPlayer, At(12, 1));
+    const std::vector<Ref<MoveBgItem>> tiles =
+        View().moveBg->GetNode()->FindChild("mist")->FindAllInChildren<MoveBgItem>();
+    ASSERT_EQ(tiles.size(), 3u);
+    const float width = tiles[0]->GetWidth();
+    const auto place = [&] { return tiles[0]->GetNode()->LocalPosition().x; };
+
+    float way = 0;
+    int still = 0;
+    for (int frame = 0; frame < std::lround(kSeconds / kFrame); ++frame) {
+        const float before = place();
+        RunFrames();
+        // A tile that leaves on the left comes back on the right, three widths further on.
+        const float step = place() > before ? before - place() + 3 * width : before - place();
+        ASSERT_TRUE(step == 0 || step == kPixel) << "frame " << frame << ": " << step;
+        still += step == 0;
+        way += step;
+        for (const auto& tile : tiles) {
+            const float apart = (tile->GetNode()->LocalPosition().x - place()) / width;
+            ASSERT_EQ(apart, std::round(apart)) << "frame " << frame;
+        }
+    }
+    EXPECT_NEAR(way, width / 20 * kSeconds, kPixel);
+    EXPECT_GT(still, std::lround(kSeconds / kFrame) / 3);
 }
 
 TEST(FightView, NumbersReadByTheirKindAndGoBackToThePool) {

@@ -1,9 +1,43 @@
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screenshot.h"
 #include "engine/ui/Skeleton.h"
 #include "tests/harness/HeroPage.h"
 
 using namespace test;
 
 namespace {
+
+// What the screen shows of a node's rectangle.
+std::vector<Pixel> Picture(std::string_view node) {
+    const Bitmap screen = TakeScreenshot();
+    const Rect bounds = CanvasToPixels(screen.width, screen.height).Bounds(Visible(node)->CanvasBounds());
+    std::vector<Pixel> pixels;
+    for (auto y = static_cast<int>(bounds.min.y); y < static_cast<int>(bounds.max.y); ++y) {
+        const Pixel* row = screen.Row(y);
+        pixels.insert(pixels.end(), row + static_cast<int>(bounds.min.x), row + static_cast<int>(bounds.max.x));
+    }
+    return pixels;
+}
+
+// Behind the lock's shade a hero cannot be seen to breathe, so he stands still there, and only there.
+TEST(Roster, ALockedHeroStandsStillUntilHeIsUnlocked) {
+    Game game;
+    game.Start(EarlyPlayer, [](DataManager& data) { SavedHero(data).level = 9; });
+    OpenHeroPage();
+    const std::vector<Pixel> locked = Picture("Priest/window");
+    const std::vector<Pixel> owned = Picture("Soldier/window");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Picture("Priest/window") == locked) << "the locked Priest moved";
+    EXPECT_FALSE(Picture("Soldier/window") == owned) << "the Soldier stood still";
+
+    GameModel::Instance().AddExp(HeroStats().roleConfig->exps.at(8));
+    WaitFor("Priest/redDotImage");
+    TapAndSettle("roleBtnParent/Priest");
+    TapAndSettle("GetRolePanel/getBtn");
+    const std::vector<Pixel> unlocked = Picture("Priest/window");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Picture("Priest/window") == unlocked) << "the Priest stood still";
+}
 
 TEST(Roster, ThePriestIsUnlockedAtLevelTenAndJoinsTheFight) {
     Game game;
