@@ -355,13 +355,26 @@ TEST_F(Guide, AStepGivesWayWhenTheHelpAfterALostFightTakesThePlayerElsewhere) {
         {{&LocalData::noviceGuide9_2}, breakdown, "shopBtn", 0, 1, breakdown},
         {{&LocalData::noviceGuide5}, {"BottomBar/shopBtn"}, "strengthen_RecastBtn", 0, 1, {"BottomBar/shopBtn"}},
         {{&LocalData::noviceGuide12}, {"heroBtn"}, "shopBtn", 0, 1, {"heroBtn"}},
-        // The skill step is asked for on top of the shop step.
+        // The skill step is asked for on top of another step, on its page or on another.
         {{&LocalData::noviceGuide5, &LocalData::noviceGuide4},
          {"BottomBar/shopBtn"},
          "skillBtn",
          1,
          1,
          {"AddSkillPanel/closeBtn", "BottomBar/shopBtn"}},
+        {{&LocalData::noviceGuide12, &LocalData::noviceGuide4},
+         {"heroBtn"},
+         "skillBtn",
+         1,
+         1,
+         {"AddSkillPanel/closeBtn", "BottomBar/fightBtn", "heroBtn"}},
+        // The shop step is asked for on top of the map step, whose panel is left open.
+        {{&LocalData::noviceGuide10, &LocalData::noviceGuide5},
+         {"startPlayBtn"},
+         "shopBtn",
+         1,
+         1,
+         {"SelectMapPanel/closeBtn", "BottomBar/fightBtn", "startPlayBtn"}},
         // Help declined: the step waits under the panel, and is there when it closes.
         {{&LocalData::noviceGuide9_2}, breakdown, "closeBtn", 1, 0, {}},
     };
