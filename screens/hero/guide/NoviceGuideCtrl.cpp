@@ -19,8 +19,10 @@
 #include "screens/hero/guide/NoviceGuide7.h"
 #include "screens/hero/guide/NoviceGuide8.h"
 #include "screens/hero/guide/NoviceGuide9_2.h"
+#include "screens/hero/skills/AddSkillPanel.h"
 #include "screens/main/bars/BottomUICtrl.h"
 #include "screens/main/bars/BtnItem.h"
+#include "screens/main/maps/SelectMapPanel.h"
 
 using namespace ModelAccess;
 
@@ -93,7 +95,7 @@ void NoviceGuideCtrl::OnStart() {
 
 // Watches the step that is shown, if any.
 void NoviceGuideCtrl::OnFrame() {
-    for (const auto& [step, button] : Steps()) {
+    for (const auto& [step, button, panel] : Steps()) {
         if (!step->ActiveInTree()) continue;
         if (TakesItsTap(*GetNode(), *button)) {
             framesWithoutTap = 0;
@@ -106,20 +108,22 @@ void NoviceGuideCtrl::OnFrame() {
 }
 
 std::array<NoviceGuideCtrl::StepParts, 8> NoviceGuideCtrl::Steps() const {
-    return {{{noviceGuide2_3->GetNode(), noviceGuide2_3->guideBtn},
-             {noviceGuide4->GetNode(), noviceGuide4->guideBtn},
-             {noviceGuide5->GetNode(), noviceGuide5->guideBtn},
-             {noviceGuide7->GetNode(), noviceGuide7->guideBtn},
-             {noviceGuide8->GetNode(), noviceGuide8->guideBtn},
-             {noviceGuide9_2->GetNode(), noviceGuide9_2->guideBtn},
-             {noviceGuide10->GetNode(), noviceGuide10->guideBtn},
-             {noviceGuide12->GetNode(), noviceGuide12->guideBtn}}};
+    return {{{noviceGuide2_3->GetNode(), noviceGuide2_3->guideBtn, nullptr},
+             {noviceGuide4->GetNode(), noviceGuide4->guideBtn, noviceGuide4->addSkillPanel},
+             {noviceGuide5->GetNode(), noviceGuide5->guideBtn, nullptr},
+             {noviceGuide7->GetNode(), noviceGuide7->guideBtn, nullptr},
+             {noviceGuide8->GetNode(), noviceGuide8->guideBtn, nullptr},
+             {noviceGuide9_2->GetNode(), noviceGuide9_2->guideBtn, nullptr},
+             {noviceGuide10->GetNode(), noviceGuide10->guideBtn, noviceGuide10->selectMapPanel},
+             {noviceGuide12->GetNode(), noviceGuide12->guideBtn, nullptr}}};
 }
 
 // The step asked for last is the one on the page in view, or the one that the player has just chosen.
 void NoviceGuideCtrl::Show(const Component& step) {
-    for (const auto& [other, button] : Steps()) {
-        if (other != step.GetNode()) other->SetActive(false);
+    for (const auto& [other, button, panel] : Steps()) {
+        if (other == step.GetNode() || !other->ActiveInTree()) continue;
+        other->SetActive(false);
+        if (panel) panel->Close();
     }
     framesWithoutTap = 0;
     step.GetNode()->SetActive(true);

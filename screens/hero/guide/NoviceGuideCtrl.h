@@ -8,6 +8,7 @@
 
 class BtnItem;
 class Button;
+class UIPanelComponent;
 class NoviceGuide10;
 class NoviceGuide12;
 class NoviceGuide2_3;
@@ -96,6 +97,8 @@ private:
     struct StepParts {
         Ref<Node> step;
         Ref<Button> button;
+        // The one that the step has opened, if any.
+        Ref<UIPanelComponent> panel;
     };
 
     void OnCreate() override;
@@ -105,7 +108,8 @@ private:
 
     // All eight, shown or not.
     std::array<StepParts, 8> Steps() const;
-    // Hides any other step first.
+    // Any other step makes way first, and takes with it the panel that it opened, so that the new one lies over its
+    // own page.
     void Show(const Component& step);
 
     void PassGuide();

@@ -368,13 +368,13 @@ TEST_F(Guide, AStepGivesWayWhenTheHelpAfterALostFightTakesThePlayerElsewhere) {
          1,
          1,
          {"AddSkillPanel/closeBtn", "BottomBar/fightBtn", "heroBtn"}},
-        // The shop step is asked for on top of the map step, whose panel is left open.
+        // The shop step is asked for on top of the map step, which takes its panel with it.
         {{&LocalData::noviceGuide10, &LocalData::noviceGuide5},
          {"startPlayBtn"},
          "shopBtn",
          1,
          1,
-         {"SelectMapPanel/closeBtn", "BottomBar/fightBtn", "startPlayBtn"}},
+         {"BottomBar/fightBtn", "startPlayBtn"}},
         // Help declined: the step waits under the panel, and is there when it closes.
         {{&LocalData::noviceGuide9_2}, breakdown, "closeBtn", 1, 0, {}},
     };
