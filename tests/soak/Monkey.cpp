@@ -13,6 +13,7 @@
 #include "game/data/saves/SaveText.h"
 #include "game/model/GameModel.h"
 #include "screens/main/bars/BottomUICtrl.h"
+#include "tests/harness/Guide.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Screen.h"
 
@@ -24,6 +25,8 @@ constexpr int kActionsBetweenPictures = 200;
 constexpr int kPictureWidth = 108;
 constexpr int kStepsToReachAPage = 200;
 constexpr const char* kWaysOut[] = {"exitBtn", "doneBtn", "closeBtn"};
+// A step points a frame after it is shown, or once the pop-up that it opened is laid out.
+constexpr float kSecondsForAStepToPoint = 1;
 
 struct Spot {
     Node* node;
@@ -102,30 +105,32 @@ Monkey::~Monkey() {
 
 void Monkey::Act() {
     struct Habit {
-        int weight;
+        int Habits::*weight;
         const char* name;
         void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {{640, "taps a control", &Monkey::TapControl},
-                                        {60, "taps in a burst", &Monkey::TapInABurst},
-                                        {110, "taps anywhere", &Monkey::TapAnywhere},
-                                        {50, "drags", &Monkey::Drag},
-                                        {15, "holds", &Monkey::Hold},
-                                        {25, "rolls the wheel", &Monkey::RollWheel},
-                                        {70, "waits", &Monkey::Wait},
-                                        {6, "waits long", &Monkey::WaitLong},
-                                        {10, "pauses", &Monkey::Pause},
-                                        {4, "crosses midnight", &Monkey::CrossMidnight},
-                                        {3, "leaves the window and returns", &Monkey::Refocus},
-                                        {7, "cuts or mends the connection", &Monkey::CutOrMendConnection}};
+    static constexpr Habit kHabits[] = {
+        {&Habits::tapsAControl, "taps a control", &Monkey::TapControl},
+        {&Habits::tapsInABurst, "taps in a burst", &Monkey::TapInABurst},
+        {&Habits::tapsAnywhere, "taps anywhere", &Monkey::TapAnywhere},
+        {&Habits::drags, "drags", &Monkey::Drag},
+        {&Habits::holds, "holds", &Monkey::Hold},
+        {&Habits::rollsTheWheel, "rolls the wheel", &Monkey::RollWheel},
+        {&Habits::waits, "waits", &Monkey::Wait},
+        {&Habits::waitsLong, "waits long", &Monkey::WaitLong},
+        {&Habits::pauses, "pauses", &Monkey::Pause},
+        {&Habits::crossesMidnight, "crosses midnight", &Monkey::CrossMidnight},
+        {&Habits::leavesTheWindow, "leaves the window and returns", &Monkey::Refocus},
+        {&Habits::cutsOrMendsTheConnection, "cuts or mends the connection", &Monkey::CutOrMendConnection}};
     int total = 0;
-    for (const Habit& habit : kHabits) total += habit.weight;
+    for (const Habit& habit : kHabits) total += habits.*habit.weight;
     const Habit* habit = kHabits;
-    for (int lot = random.Range(0, total); lot >= habit->weight; ++habit) lot -= habit->weight;
+    for (int lot = random.Range(0, total); lot >= habits.*habit->weight; ++habit) lot -= habits.*habit->weight;
 
     Console::Info(fmt::format("monkey: action {} {}", ++actions, habit->name));
     (this->*habit->act)();
     Check();
+    WatchTheGuide();
     if (actions % kActionsBetweenSaveChecks == 0) CheckSaveLoads();
     if (actions % kActionsBetweenPictures == 0) TakeScreenshot(kPictureWidth);
 }
@@ -236,6 +241,13 @@ void Monkey::CutOrMendConnection() {
 }
 
 Ref<Node> Monkey::PickControl() {
+    if (!favourites.empty() && random.Range(0, 2) == 0) {
+        std::vector<Ref<Node>> reachable;
+        for (const std::string& name : favourites) {
+            if (const Ref<Node> control = test::FindVisible(name); test::CanTap(control)) reachable.push_back(control);
+        }
+        if (!reachable.empty()) return reachable.at(random.Range(0, std::ssize(reachable)));
+    }
     std::vector<PlacedNode> placed;
     WalkCanvases(placed);
     std::vector<Spot> spots = ControlsInView(placed);
@@ -273,6 +285,14 @@ Vec2 Monkey::AnyPoint() {
 void Monkey::Check() const {
     if (!firstError.empty()) throw std::runtime_error("an error was logged: " + firstError);
     CheckBalances();
+}
+
+void Monkey::WatchTheGuide() {
+    std::string strands = test::HowTheGuideStrands();
+    if (strands.empty()) return;
+    const auto followable = [&] { return (strands = test::HowTheGuideStrands()).empty(); };
+    if (test::RunUntil(followable, kSecondsForAStepToPoint)) return;
+    throw std::runtime_error(fmt::format("the guide strands the player: {}, on\n{}", strands, test::DescribeScreen()));
 }
 
 }  // namespace soak

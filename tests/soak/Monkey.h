@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
@@ -19,8 +20,9 @@ public:
     Monkey(const Monkey&) = delete;
     ~Monkey();
 
-    // One action. Afterwards no error may have been logged and no balance be negative; now and then it also checks
-    // that the state can be saved, loaded and drawn.
+    // One action. Afterwards no error may have been logged, no balance be negative, and a step of the novice guide
+    // that lies over the screen must let itself be followed; now and then it also checks that the state can be saved,
+    // loaded and drawn.
     void Act();
     // Closes whatever is open, as a player would, and visits the hero page and the fight page.
     void FindTheWayBack();
@@ -28,7 +30,24 @@ public:
     // How often it has tapped each control, by path.
     const std::map<std::string, int>& Taps() const { return taps; }
 
+    // How often it takes up each habit, against the others. By default it plays like a curious player.
+    struct Habits {
+        int tapsAControl = 640;
+        int tapsInABurst = 60;
+        int tapsAnywhere = 110;
+        int drags = 50;
+        int holds = 15;
+        int rollsTheWheel = 25;
+        int waits = 70;
+        int waitsLong = 6;
+        int pauses = 10;
+        int crossesMidnight = 4;
+        int leavesTheWindow = 3;
+        int cutsOrMendsTheConnection = 7;
+    } habits;
     bool cutsConnection = true;
+    // Controls, named as in the tests, that it taps more often than the rest when it can reach them.
+    std::vector<std::string> favourites;
 
 private:
     void TapControl();
@@ -51,6 +70,7 @@ private:
     void Click(const Ref<Node>& control);
     Vec2 AnyPoint();
     void Check() const;
+    void WatchTheGuide();
 
     test::GameRun& game;
     RandomGenerator random;

@@ -40,6 +40,12 @@ std::span<const Save> Saves() {
     return kSaves;
 }
 
+void GuidedLoser(DataManager& data, DateTime now) {
+    UnguidedPlayer(data, now);
+    data.localData.noviceGuide7 = 1;
+    data.curRoleDataDic.at(RoleType::Soldier)->level = 1;
+}
+
 void CheckNothingDamaged() {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Application::DataFolder())) {
         if (file.path().extension() == ".damaged") throw std::runtime_error("found " + file.path().string());

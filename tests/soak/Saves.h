@@ -15,6 +15,10 @@ struct Save {
 // full purses.
 std::span<const Save> Saves();
 
+// Has done the guide's first step and the anvil's, and no other. His party loses its fights, so that the help after a
+// defeat comes up over the other steps.
+void GuidedLoser(DataManager& data, DateTime now);
+
 // Throws when the game has had to set a file of its data folder aside.
 void CheckNothingDamaged();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/input/Pointer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "engine/ui/Button.h"
 #include "game/data/GameEvents.h"
 #include "game/data/StaticData.h"
 #include "game/model/GameModel.h"
@@ -17,8 +19,10 @@
 #include "screens/hero/guide/NoviceGuide7.h"
 #include "screens/hero/guide/NoviceGuide8.h"
 #include "screens/hero/guide/NoviceGuide9_2.h"
+#include "screens/hero/skills/AddSkillPanel.h"
 #include "screens/main/bars/BottomUICtrl.h"
 #include "screens/main/bars/BtnItem.h"
+#include "screens/main/maps/SelectMapPanel.h"
 
 using namespace ModelAccess;
 
@@ -36,6 +40,8 @@ constexpr int kMapSelectionMap = 3;
 constexpr int kAnvilMap = 4;
 constexpr int kBossMap = 6;
 constexpr int kSecondBossMap = 9;
+// A step points one frame after it is shown, and a page slides in twelve.
+constexpr int kFramesToTakeATap = 6;
 
 bool Passed(int map) {
     return Player().curChallengeBigLevel > map;
@@ -44,6 +50,15 @@ bool Passed(int map) {
 bool CanUnlock(RoleType hero) {
     return Player().hadNewRoleTween.at(ToIndex(hero)) == 0 &&
            GameModel::Instance().GetMaxRoleLevel() >= StaticData::levelRole.at(ToIndex(hero));
+}
+
+// Its button is in view and hears a press at its centre, or a pop-up over the whole guide has the screen for now.
+bool TakesItsTap(const Node& guide, const Button& button) {
+    if (!button.Usable()) return false;
+    const Vec2 centre = button.GetNode()->CanvasBounds().Center();
+    if (!kCanvasRect.Contains(centre)) return false;
+    const Ref<Node> hit = Pointer::HitTest(centre);
+    return hit && (Pointer::PressTarget(hit).Get() == button.GetNode() || !hit->IsWithin(&guide));
 }
 
 }  // namespace
@@ -69,7 +84,7 @@ void NoviceGuideCtrl::OnCreate() {
 }
 
 void NoviceGuideCtrl::Oninit() {
-    if (Local().noviceGuide2_3 == 0) noviceGuide2_3->GetNode()->SetActive(true);
+    if (Local().noviceGuide2_3 == 0) Show(*noviceGuide2_3);
     selectRoleReds.assign(std::size(kRoleTypes), false);
 }
 
@@ -78,33 +93,69 @@ void NoviceGuideCtrl::OnStart() {
     ShowFirstEquipGuide();
 }
 
+// Watches the step that is shown, if any.
+void NoviceGuideCtrl::OnFrame() {
+    for (const auto& [step, button, panel] : Steps()) {
+        if (!step->ActiveInTree()) continue;
+        if (TakesItsTap(*GetNode(), *button)) {
+            framesWithoutTap = 0;
+        } else if (++framesWithoutTap >= kFramesToTakeATap) {
+            step->SetActive(false);
+        }
+        return;
+    }
+    framesWithoutTap = 0;
+}
+
+std::array<NoviceGuideCtrl::StepParts, 8> NoviceGuideCtrl::Steps() const {
+    return {{{noviceGuide2_3->GetNode(), noviceGuide2_3->guideBtn, nullptr},
+             {noviceGuide4->GetNode(), noviceGuide4->guideBtn, noviceGuide4->addSkillPanel},
+             {noviceGuide5->GetNode(), noviceGuide5->guideBtn, nullptr},
+             {noviceGuide7->GetNode(), noviceGuide7->guideBtn, nullptr},
+             {noviceGuide8->GetNode(), noviceGuide8->guideBtn, nullptr},
+             {noviceGuide9_2->GetNode(), noviceGuide9_2->guideBtn, nullptr},
+             {noviceGuide10->GetNode(), noviceGuide10->guideBtn, noviceGuide10->selectMapPanel},
+             {noviceGuide12->GetNode(), noviceGuide12->guideBtn, nullptr}}};
+}
+
+// The step asked for last is the one on the page in view, or the one that the player has just chosen.
+void NoviceGuideCtrl::Show(const Component& step) {
+    for (const auto& [other, button, panel] : Steps()) {
+        if (other == step.GetNode() || !other->ActiveInTree()) continue;
+        other->SetActive(false);
+        if (panel) panel->Close();
+    }
+    framesWithoutTap = 0;
+    step.GetNode()->SetActive(true);
+}
+
 void NoviceGuideCtrl::ShowGuide4() {
-    noviceGuide4->GetNode()->SetActive(true);
+    Show(*noviceGuide4);
 }
 
 void NoviceGuideCtrl::ShowGuide5() {
-    noviceGuide5->GetNode()->SetActive(true);
+    Show(*noviceGuide5);
 }
 
 void NoviceGuideCtrl::ShowGuide7() {
-    noviceGuide7->GetNode()->SetActive(true);
+    Show(*noviceGuide7);
 }
 
 void NoviceGuideCtrl::ShowGuide8() {
-    noviceGuide8->GetNode()->SetActive(true);
+    Show(*noviceGuide8);
 }
 
 void NoviceGuideCtrl::ShowGuide9_2() {
-    noviceGuide9_2->GetNode()->SetActive(true);
+    Show(*noviceGuide9_2);
 }
 
 void NoviceGuideCtrl::ShowGuide10(Handler<const std::any&> closed) {
     noviceGuide10->SetPanelCallBack(std::move(closed));
-    noviceGuide10->GetNode()->SetActive(true);
+    Show(*noviceGuide10);
 }
 
 void NoviceGuideCtrl::ShowGuide12() {
-    noviceGuide12->GetNode()->SetActive(true);
+    Show(*noviceGuide12);
 }
 
 void NoviceGuideCtrl::PassGuide() {

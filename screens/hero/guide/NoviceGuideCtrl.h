@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "framework/core/BaseComponent.h"
 #include "game/model/ScreenInterfaces.h"
 
 class BtnItem;
+class Button;
+class UIPanelComponent;
 class NoviceGuide10;
 class NoviceGuide12;
 class NoviceGuide2_3;
@@ -18,6 +21,12 @@ class NoviceGuide9_2;
 // Leads a new player through the game, one feature at a time. From the saved guide flags and the map that he has
 // reached it works out which steps are due, which red dots lead him to them and which of the bottom bar's buttons are
 // open. It shows a step when the step's screen asks for it.
+//
+// A step blocks the whole screen, so it may never be left where its button cannot take a tap, whatever happens around
+// it: a pop-up that takes the player to another page, a slide, a burst of taps, another step. One step is shown at a
+// time, the one asked for last, and a step whose button is out of view or not first under the finger gives way after a
+// few frames. It stays pending, and its red dot and its screen bring it back. Only a pop-up that has come over the
+// guide may cover the button, as the player deals with that first.
 class NoviceGuideCtrl : public BaseComponent, public INoviceGuideCtrl {
 public:
     // Null in a scene without the guide.
@@ -85,9 +94,23 @@ public:
     std::vector<bool> selectRoleReds;
 
 private:
+    struct StepParts {
+        Ref<Node> step;
+        Ref<Button> button;
+        // The one that the step has opened, if any.
+        Ref<UIPanelComponent> panel;
+    };
+
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void Oninit();
+
+    // All eight, shown or not.
+    std::array<StepParts, 8> Steps() const;
+    // Any other step makes way first, and takes with it the panel that it opened, so that the new one lies over its
+    // own page.
+    void Show(const Component& step);
 
     void PassGuide();
     void CheckNeedRoleGuide();
@@ -100,4 +123,7 @@ private:
     void BossGuideOver();
     void MapGuideOver();
     void AutoDecompostionOver();
+
+    // Of the step shown, in a row.
+    int framesWithoutTap = 0;
 };

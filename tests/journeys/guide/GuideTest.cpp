@@ -17,6 +17,7 @@
 #include "tests/harness/Game.h"
 #include "tests/harness/Gear.h"
 #include "tests/harness/Guide.h"
+#include "tests/journeys/fight/Fights.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Screen.h"
 
@@ -328,6 +329,124 @@ TEST_F(Guide, AStepGivesWayWhenTheHelpAfterADefeatLeavesItsPage) {
     RunSeconds(0.6f);
     TapAndSettle("bossBtn");
     EXPECT_EQ(FollowGuide(), 1);
+}
+
+// A step blocks the whole screen. Whatever takes the player away from it, it must either stay where he can tap it or
+// give way, and then come back when he returns to it.
+using Flags = std::vector<int LocalData::*>;
+
+void ExpectNoStrand(const std::string& when) {
+    EXPECT_EQ(HowTheGuideStrands(), "") << when;
+}
+
+TEST_F(Guide, AStepGivesWayWhenTheHelpAfterALostFightTakesThePlayerElsewhere) {
+    struct Case {
+        Flags pending;
+        Names way;
+        std::string help;
+        // The presses of the step shown once the help has been taken, and of the one shown on the way back.
+        int tapsAfterHelp;
+        int tapsBack;
+        Names wayBack;
+    };
+    const Names breakdown{"heroBtn", "decompostionBtn"};
+    // The lost fight's panel opens over the step, and its help slides the pages under it.
+    const Case cases[] = {
+        {{&LocalData::noviceGuide9_2}, breakdown, "shopBtn", 0, 1, breakdown},
+        {{&LocalData::noviceGuide5}, {"BottomBar/shopBtn"}, "strengthen_RecastBtn", 0, 1, {"BottomBar/shopBtn"}},
+        {{&LocalData::noviceGuide12}, {"heroBtn"}, "shopBtn", 0, 1, {"heroBtn"}},
+        // The skill step is asked for on top of another step, on its page or on another.
+        {{&LocalData::noviceGuide5, &LocalData::noviceGuide4},
+         {"BottomBar/shopBtn"},
+         "skillBtn",
+         1,
+         1,
+         {"AddSkillPanel/closeBtn", "BottomBar/shopBtn"}},
+        {{&LocalData::noviceGuide12, &LocalData::noviceGuide4},
+         {"heroBtn"},
+         "skillBtn",
+         1,
+         1,
+         {"AddSkillPanel/closeBtn", "BottomBar/fightBtn", "heroBtn"}},
+        // The shop step is asked for on top of the map step, which takes its panel with it.
+        {{&LocalData::noviceGuide10, &LocalData::noviceGuide5},
+         {"startPlayBtn"},
+         "shopBtn",
+         1,
+         1,
+         {"BottomBar/fightBtn", "startPlayBtn"}},
+        // Help declined: the step waits under the panel, and is there when it closes.
+        {{&LocalData::noviceGuide9_2}, breakdown, "closeBtn", 1, 0, {}},
+    };
+    for (const Case& step : cases) {
+        const std::string name = step.way.back() + " then " + step.help;
+        SCOPED_TRACE(name);
+        game.EarlierLife([&] {
+            game.Start(MidPlayer, [&](DataManager& data) {
+                for (const auto flag : step.pending) data.localData.*flag = 0;
+                if (data.localData.noviceGuide12 == 0) FillBag(data);
+            });
+            for (const std::string& button : step.way) TapAndSettle(button);
+            ASSERT_TRUE(GuideIsShown());
+            fights::Lose();
+            WaitFor("GameFailPanel");
+            RunSeconds(1);
+            TapAndSettle("GameFailPanel/" + step.help);
+            game.Shot("guide-after-help-" + step.help);
+            ExpectNoStrand(name);
+            EXPECT_EQ(FollowGuide(), step.tapsAfterHelp);
+            StopFighting();
+            for (const std::string& button : step.wayBack) TapAndSettle(button);
+            EXPECT_EQ(FollowGuide(), step.tapsBack) << "a step that gave way is still pending";
+            ExpectNoStrand(name + ", at the end");
+        });
+    }
+}
+
+// Taps a control of the page that slides away, as the slide to a page further right begins. The press and the release
+// land where the control is before and after one frame of the slide, as a quick finger's do.
+void TapDuringTheSlide(const std::string& barButton, const std::string& control) {
+    constexpr float kInsideItsLeftEdge = 10;
+    Tap(barButton);
+    const Rect place = Visible(control)->CanvasBounds();
+    const Vec2 point{place.min.x + kInsideItsLeftEdge, place.Center().y};
+    EXPECT_TRUE(TapAt(point)) << control << " was missed";
+    RunSeconds(0.5f);
+}
+
+TEST_F(Guide, AStepAskedForOnAPageThatSlidesAwayGivesWay) {
+    struct Case {
+        Flags pending;
+        Names way;
+        std::string barButton, control;
+        // The presses of the step of the page that the slide reaches, if any.
+        int taps;
+    };
+    const Case cases[] = {
+        {{&LocalData::noviceGuide9_2}, {"heroBtn"}, "BottomBar/fightBtn", "decompostionBtn", 0},
+        // Two steps are asked for, the second at the end of the slide.
+        {{&LocalData::noviceGuide9_2, &LocalData::noviceGuide5},
+         {"heroBtn"},
+         "BottomBar/shopBtn",
+         "decompostionBtn",
+         1},
+        {{&LocalData::noviceGuide10, &LocalData::noviceGuide5}, {}, "BottomBar/shopBtn", "startPlayBtn", 1},
+    };
+    for (const Case& step : cases) {
+        const std::string name = step.control + " during the slide to " + step.barButton;
+        SCOPED_TRACE(name);
+        game.EarlierLife([&] {
+            StartBefore(step.pending.front(), [&](DataManager& data) {
+                for (const auto flag : step.pending) data.localData.*flag = 0;
+            });
+            for (const std::string& button : step.way) TapAndSettle(button);
+            TapDuringTheSlide(step.barButton, step.control);
+            game.Shot("guide-tapped-in-the-slide");
+            ExpectNoStrand(name);
+            EXPECT_EQ(FollowGuide(), step.taps);
+            ExpectNoStrand(name + ", after the step");
+        });
+    }
 }
 
 TEST_F(Guide, TheDotsForANewFindAndAFullBagGoOutWhenTheyAreSeenTo) {
