@@ -100,7 +100,7 @@ void NoviceGuideCtrl::OnFrame() {
         if (TakesItsTap(*GetNode(), *button)) {
             framesWithoutTap = 0;
         } else if (++framesWithoutTap >= kFramesToTakeATap) {
-            step->SetActive(false);
+            GiveWay({step, button, panel});
         }
         return;
     }
@@ -118,12 +118,16 @@ std::array<NoviceGuideCtrl::StepParts, 8> NoviceGuideCtrl::Steps() const {
              {noviceGuide12->GetNode(), noviceGuide12->guideBtn, nullptr}}};
 }
 
+// The panel that the step opened would otherwise be left over another page, or over the next step.
+void NoviceGuideCtrl::GiveWay(const StepParts& parts) {
+    parts.step->SetActive(false);
+    if (parts.panel) parts.panel->Close();
+}
+
 // The step asked for last is the one on the page in view, or the one that the player has just chosen.
 void NoviceGuideCtrl::Show(const Component& step) {
     for (const auto& [other, button, panel] : Steps()) {
-        if (other == step.GetNode() || !other->ActiveInTree()) continue;
-        other->SetActive(false);
-        if (panel) panel->Close();
+        if (other != step.GetNode() && other->ActiveInTree()) GiveWay({other, button, panel});
     }
     framesWithoutTap = 0;
     step.GetNode()->SetActive(true);

@@ -25,8 +25,9 @@ class NoviceGuide9_2;
 // A step blocks the whole screen, so it may never be left where its button cannot take a tap, whatever happens around
 // it: a pop-up that takes the player to another page, a slide, a burst of taps, another step. One step is shown at a
 // time, the one asked for last, and a step whose button is out of view or not first under the finger gives way after a
-// few frames. It stays pending, and its red dot and its screen bring it back. Only a pop-up that has come over the
-// guide may cover the button, as the player deals with that first.
+// few frames, closing the panel that it opened. It stays pending, and its screen shows it again, from its first press;
+// the first step comes back only with the next start, so nothing should ever make it give way. Only a pop-up that has
+// come over the guide may cover the button, as the player deals with that first.
 class NoviceGuideCtrl : public BaseComponent, public INoviceGuideCtrl {
 public:
     // Null in a scene without the guide.
@@ -108,9 +109,10 @@ private:
 
     // All eight, shown or not.
     std::array<StepParts, 8> Steps() const;
-    // Any other step makes way first, and takes with it the panel that it opened, so that the new one lies over its
-    // own page.
+    // Any other step gives way first, so that the new one lies over its own page.
     void Show(const Component& step);
+    // Hides the step, as pending, and closes the panel that it opened.
+    void GiveWay(const StepParts& parts);
 
     void PassGuide();
     void CheckNeedRoleGuide();
