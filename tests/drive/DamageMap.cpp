@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <unordered_set>
@@ -32,7 +33,8 @@ std::string Bytes(const Values&... values) {
 // All that decides how a quad is drawn, with a text by its version.
 std::string Signature(const Quad& quad) {
     const std::uint64_t text = quad.text ? quad.text->version : 0;
-    return Bytes(quad.toCanvas, quad.rect, quad.shown, quad.color, quad.sprite.Info(), quad.borderScale, quad.sweep,
+    const auto picture = reinterpret_cast<std::uintptr_t>(quad.sprite.Info());
+    return Bytes(quad.toCanvas, quad.rect, quad.shown, quad.color, picture, quad.borderScale, quad.sweep,
                  quad.greyscale, quad.additive, text, quad.clip);
 }
 
