@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/resources/ContentXml.h"
 #include "engine/resources/Resources.h"
@@ -68,6 +71,61 @@ GlyphMask ToMask(const FT_BitmapGlyphRec& drawn) {
     return mask;
 }
 
+// Twice the area that a contour encloses, positive where it runs anticlockwise (y points up). The control points stand
+// in for the curves, which is close enough to tell the way round.
+double Winding(const FT_Outline& outline, int first, int last) {
+    double area = 0;
+    for (int point = first; point <= last; ++point) {
+        const FT_Vector& from = outline.points[point];
+        const FT_Vector& to = outline.points[point == last ? first : point + 1];
+        area += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return area;
+}
+
+// Which contours are counters (the holes of 0, 8, a and e): those that run against the way that the font fills.
+std::vector<bool> Counters(const FT_Outline& outline) {
+    const bool fillsAnticlockwise =
+        FT_Outline_Get_Orientation(const_cast<FT_Outline*>(&outline)) == FT_ORIENTATION_POSTSCRIPT;
+    std::vector<bool> counters;
+    for (int contour = 0, first = 0; contour < outline.n_contours; first = outline.contours[contour++] + 1) {
+        counters.push_back((Winding(outline, first, outline.contours[contour]) > 0) != fillsAnticlockwise);
+    }
+    return counters;
+}
+
+// Drops the counters, which leaves the letter's silhouette.
+void FillCounters(FT_Outline& outline, const std::vector<bool>& counters) {
+    using PointCount = std::remove_pointer_t<decltype(outline.contours)>;
+    int kept = 0;
+    int keptContours = 0;
+    for (int contour = 0, first = 0; contour < outline.n_contours; first = outline.contours[contour++] + 1) {
+        const int last = outline.contours[contour];
+        if (counters[contour]) continue;
+        for (int point = first; point <= last; ++point, ++kept) {
+            outline.points[kept] = outline.points[point];
+            outline.tags[kept] = outline.tags[point];
+        }
+        outline.contours[keptContours++] = static_cast<PointCount>(kept - 1);
+    }
+    outline.n_points = static_cast<decltype(outline.n_points)>(kept);
+    outline.n_contours = static_cast<decltype(outline.n_contours)>(keptContours);
+}
+
+// Adds `sign` times another mask that lies within this one.
+void Add(GlyphMask& mask, const GlyphMask& other, int sign) {
+    for (int y = 0; y < other.height; ++y) {
+        for (int x = 0; x < other.width; ++x) {
+            const int row = y + other.top - mask.top;
+            const int column = x + other.left - mask.left;
+            if (row < 0 || column < 0 || row >= mask.height || column >= mask.width) continue;
+            std::uint8_t& covered = mask.coverage[static_cast<std::size_t>(row) * mask.width + column];
+            covered = static_cast<std::uint8_t>(
+                std::clamp(covered + sign * other.coverage[static_cast<std::size_t>(y) * other.width + x], 0, 255));
+        }
+    }
+}
+
 class FontSet {
 public:
     FontSet() {
@@ -101,9 +159,10 @@ public:
         return known->second;
     }
 
-    const GlyphMask& Mask(const Glyph& glyph, float size, float outline, float shift) {
+    const GlyphMask& Mask(const Glyph& glyph, float size, Fonts::Ring ring, float shift) {
         const long penPosition = std::min<long>(static_cast<long>(shift * kPenPositions), kPenPositions - 1);
-        const MaskKey key{glyph.character, std::lround(size * kSubpixels), std::lround(outline * kSubpixels),
+        const auto subpixels = [](float pixels) { return std::lround(pixels * kSubpixels); };
+        const MaskKey key{glyph.character, subpixels(size), subpixels(ring.outside), subpixels(ring.counters),
                           std::lround(static_cast<float>(penPosition) * kSubpixels / kPenPositions)};
         if (const auto known = masks.find(key); known != masks.end()) return known->second;
         // Labels keep their finished pictures, so starting afresh costs little.
@@ -120,7 +179,8 @@ private:
     struct MaskKey {
         char32_t character;
         long size;
-        long outline;
+        long outside;
+        long counters;
         long shift;
         auto operator<=>(const MaskKey&) const = default;
     };
@@ -144,10 +204,34 @@ private:
 
         FT_Glyph shape = nullptr;
         if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
-        if (key.outline > 0) Grow(shape, key.outline);
-        const bool drawn = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
         const Owned<FT_GlyphRec, FT_Done_Glyph> held(shape);
-        return drawn ? ToMask(*reinterpret_cast<FT_BitmapGlyph>(shape)) : GlyphMask{};
+        const long intoCounters = std::min(key.counters, key.outside);
+        if (intoCounters == key.outside || shape->format != FT_GLYPH_FORMAT_OUTLINE) return Drawn(shape, key.outside);
+        const std::vector<bool> counters = Counters(reinterpret_cast<FT_OutlineGlyph>(shape)->outline);
+        if (std::ranges::none_of(counters, std::identity{})) return Drawn(shape, key.outside);
+
+        // Less far into the counters than round the outside: the letter grown into its counters, plus its silhouette's
+        // ring from there out to the full width. The silhouette grown all the way holds it grown less far, which holds
+        // the letter grown as far, so taking coverage away and adding it is exact.
+        const GlyphMask letter = Drawn(shape, intoCounters);
+        FT_Glyph silhouette = nullptr;
+        if (FT_Glyph_Copy(shape, &silhouette) != 0) return letter;
+        const Owned<FT_GlyphRec, FT_Done_Glyph> heldSilhouette(silhouette);
+        FillCounters(reinterpret_cast<FT_OutlineGlyph>(silhouette)->outline, counters);
+        GlyphMask grown = Drawn(silhouette, key.outside);
+        Add(grown, Drawn(silhouette, intoCounters), -1);
+        Add(grown, letter, 1);
+        return grown;
+    }
+
+    // Of a copy: the original stays whole.
+    GlyphMask Drawn(FT_Glyph shape, long radius) const {
+        FT_Glyph drawn = nullptr;
+        if (FT_Glyph_Copy(shape, &drawn) != 0) return {};
+        if (radius > 0) Grow(drawn, radius);
+        const bool done = FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+        const Owned<FT_GlyphRec, FT_Done_Glyph> held(drawn);
+        return done ? ToMask(*reinterpret_cast<FT_BitmapGlyph>(drawn)) : GlyphMask{};
     }
 
     void Grow(FT_Glyph& shape, long radius) const {
@@ -191,6 +275,6 @@ float Fonts::LineHeight() {
     return font.Share(font.Face()->ascender - font.Face()->descender);
 }
 
-const GlyphMask& Fonts::Render(const Glyph& glyph, float size, float outline, float shift) {
-    return Set().Mask(glyph, size, outline, shift);
+const GlyphMask& Fonts::Render(const Glyph& glyph, float size, Ring ring, float shift) {
+    return Set().Mask(glyph, size, ring, shift);
 }

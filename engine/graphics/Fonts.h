@@ -32,8 +32,15 @@ float Kerning(const Glyph& left, const Glyph& right);
 float Ascent();
 float LineHeight();
 
-// At a font size in pixels, grown all round by `outline` pixels, with the pen `shift` (0 to 1) right of a pixel's edge.
-// The result is good until the next call.
-const GlyphMask& Render(const Glyph& glyph, float size, float outline, float shift);
+// How far an outline reaches from a glyph's edges, in pixels: round its outside, and into its counters (the holes of
+// 0, 8, a and e).
+struct Ring {
+    float outside = 0;
+    float counters = 0;
+};
+
+// At a font size in pixels, grown by `ring`, with the pen `shift` (0 to 1) right of a pixel's edge. The result is good
+// until the next call.
+const GlyphMask& Render(const Glyph& glyph, float size, Ring ring, float shift);
 
 }  // namespace Fonts

@@ -10,31 +10,53 @@ namespace {
 // As shares of the font size.
 constexpr float kUnderlineDrop = 0.1f;
 constexpr float kUnderlineThickness = 0.07f;
-// For an outline: the share of the size that a stroke of our face has, and the size in pixels below which no outline
-// fits.
+// For an outline: the share of the size that a stroke of our face has, and the size in pixels below which a ring that
+// only fattens its letter no longer fits.
 constexpr float kStrokeShare = 0.155f;
 constexpr float kSmallestOutlinedSize = 12;
+// The counter of a 0 is 0.14 of the size across, so a ring of this share on each side leaves half of it open.
+constexpr float kCounterRingShare = 0.035f;
+// Contrast ratios of a letter to its outline: up to the first, the ring reads as part of the letter; from the second,
+// as its edge.
+constexpr float kMergingContrast = 2;
+constexpr float kEdgingContrast = 4;
 // A block that would need more is painted coarser.
 constexpr float kMostPixels = 4e6f;
 constexpr float kLongestSide = 16000;
 
-// How wide, in pixels, an outline of `outline` pixels is drawn around letters of `size` pixels. In canvas units an
-// outline keeps its share of the letter in every window, but smoothing does not shrink with the window: it softens
-// each edge across about a pixel, and in a small text that pixel is much of a counter. Those of a and e are 0.09 of
-// the size across and those of 0 and 8 0.14 to 0.18, so one to three pixels at 17; a ring of a ninth of the size
-// (4 on 36) and the soft edges fill them, and the letters read as blots, dark ones on a dark outline worst of all.
-// Below 12 pixels the soft edges are all there is of the counters of a and e, and no ring fits; above it, a ring may
-// have a stroke's share of each further pixel, so it always stays thinner than the stroke that carries it. Titles in
-// a window 1080 wide (5 on 56, 4 on 46) are under that and keep their outline exactly; small texts in a window 515
-// wide get half a pixel to one, which leaves their counters open and still sets white letters off a pale ground.
-float OutlineWidth(float outline, float size) {
-    return std::min(outline, std::max(0.0f, (size - kSmallestOutlinedSize) * kStrokeShare));
+// Relative luminance, from 0 for black to 1 for white.
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float Contrast(Color one, Color other) {
+    const float first = Luminance(one);
+    const float second = Luminance(other);
+    return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
+}
+
+// How far, in pixels, an outline of `outline` pixels in `ring` reaches round a letter of `size` pixels in `ink`.
+// Smoothing softens each edge across about a pixel in every window, and in a small text that pixel is much of a
+// letter. The eye reads fine detail by lightness, so a ring sets a letter off its ground only where the two differ in
+// it. Such a ring keeps its full width round the outside at every size: a thinner one is smeared into a grey that no
+// longer stands off a pale ground. A ring about as light as its letter only fattens it, and with the soft edges fills
+// its counters, so it is no wider than a stroke's share of each pixel of size beyond 12. Into the counters, no ring
+// reaches further than that, or than a share that leaves half of a 0 open in the smallest texts. Titles in a window
+// 1080 wide (5 on 56, 4 on 46) keep their outline exactly, round the outside and in.
+Fonts::Ring RingAround(float outline, float size, Color ink, Color ring) {
+    const float thin = std::min(outline, std::max(0.0f, (size - kSmallestOutlinedSize) * kStrokeShare));
+    const float intoCounters = std::min(outline, std::max(thin, kCounterRingShare * size));
+    const float edging =
+        std::clamp((Contrast(ink, ring) - kMergingContrast) / (kEdgingContrast - kMergingContrast), 0.0f, 1.0f);
+    return {std::lerp(thin, outline, edging), std::lerp(thin, intoCounters, edging)};
 }
 
 class TextPainter {
 public:
-    TextPainter(const TextBlock& block, float scale)
-        : block(block), scale(scale), outline(OutlineWidth(block.outline * scale, block.fontSize * scale)) {
+    TextPainter(const TextBlock& block, float scale) : block(block), scale(scale) {
         // The first baseline lies exactly between two rows of pixels.
         const float baseline = block.letters.empty() ? 0 : block.letters.front().pen.y;
         const float top = baseline + (std::ceil((block.bounds.max.y - baseline) * scale) + 1) / scale;
@@ -46,23 +68,28 @@ public:
     }
 
     TextPicture Paint() {
-        if (outline > 0) {
-            for (const Letter& letter : block.letters) PaintLetter(letter, outline, block.outlineColor);
+        if (block.outline > 0) {
+            for (const Letter& letter : block.letters) {
+                const Fonts::Ring ring =
+                    RingAround(block.outline * scale, block.fontSize * scale, InkOf(letter), block.outlineColor);
+                if (ring.outside > 0) PaintLetter(letter, ring, block.outlineColor);
+            }
         }
-        for (const Letter& letter : block.letters) PaintLetter(letter, 0, letter.color.value_or(block.color));
+        for (const Letter& letter : block.letters) PaintLetter(letter, {}, InkOf(letter));
         return std::move(picture);
     }
 
 private:
-    // `grow` is in pixels.
-    void PaintLetter(const Letter& letter, float grow, Color color) {
+    Color InkOf(const Letter& letter) const { return letter.color.value_or(block.color); }
+
+    void PaintLetter(const Letter& letter, Fonts::Ring grow, Color color) {
         const float pen = (letter.pen.x - picture.rect.min.x) * scale;
         const float column = std::floor(pen);
         const auto baseline = static_cast<int>(std::lround((picture.rect.max.y - letter.pen.y) * scale));
         const float size = block.fontSize * scale;
         const Pixel ink = ToPixel(color);
         Stamp(Fonts::Render(letter.glyph, size, grow, pen - column), static_cast<int>(column), baseline, ink);
-        if (letter.underlined) Stamp(Underline(pen, pen + letter.advance * size, grow), 0, baseline, ink);
+        if (letter.underlined) Stamp(Underline(pen, pen + letter.advance * size, grow.outside), 0, baseline, ink);
     }
 
     GlyphMask Underline(float from, float to, float grow) const {
@@ -90,8 +117,6 @@ private:
 
     const TextBlock& block;
     float scale;
-    // In pixels.
-    float outline;
     TextPicture picture;
 };
 

@@ -28,7 +28,8 @@ public:
     // Text that overflows a rectangle of non-zero size is drawn smaller, down to this size; 0 never shrinks it.
     float minFontSize = 0;
     float lineSpacing = 1;
-    // The outline's width in canvas units. Text drawn small in pixels gets a thinner one, which keeps its counters.
+    // The outline's width in canvas units. Drawn small in pixels, it reaches less far into counters, and round a letter
+    // whose lightness is close to the outline's it is thinner.
     float outline = 0;
     Color outlineColor = Color::Rgb(0x2b1b24);
     bool richText = true;

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <span>
+#include <cmath>
+#include <numeric>
+#include <utility>
 #include <vector>
 
+#include "engine/graphics/PixelMath.h"
 #include "engine/graphics/TextPicture.h"
 #include "engine/ui/TextLayout.h"
 #include "tests/support/Test.h"
@@ -22,95 +25,222 @@ Vec2 SizeOf(const std::string& text) {
     return label->PreferredSize();
 }
 
-// White letters in a blue outline, painted as a window with that many pixels to a canvas unit paints them.
-Bitmap Painted(const std::string& text, float fontSize, float outline, float pixelsPerUnit) {
-    const Ref<Label> label = test::Build(fmt::format("<Label name='label' text='{}' fontSize='{}' outline='{}' "
-                                                     "color='#ffffff' outlineColor='#0000ff'/>",
-                                                     text, fontSize, outline))
-                                 ->Get<Label>();
+// The inks of the tests that follow.
+constexpr Color kWhite = Color::Rgb(0xffffff);
+// The outlined counts on the sign-in cards, on their parchment.
+constexpr Color kDarkOutline = Color::Rgb(0x2b1b24);
+constexpr Color kParchment = Color::Rgb(0xfff6dd);
+// The brown of a skill's numbers that stay as they are, in the same dark outline.
+constexpr Color kBrown = Color::Rgb(0x673512);
+// Pixels to a canvas unit in a window 446 wide (a 1920 x 1080 display) and 312 wide (a 1366 x 768 laptop).
+constexpr float kCommonWindow = 446.0f / 1080;
+constexpr float kLaptopWindow = 312.0f / 1080;
+
+struct Painting {
+    Bitmap picture;
+    Color ink;
+    Color ring;
+};
+
+// A label painted as a window with that many pixels to a canvas unit paints it.
+Painting Painted(const std::string& text, float fontSize, float outline, float pixelsPerUnit, Color ink, Color ring) {
+    const Ref<Label> label =
+        test::Build(fmt::format("<Label name='label' text='{}' fontSize='{}' outline='{}'/>", text, fontSize, outline))
+            ->Get<Label>();
+    label->color = ink;
+    label->outlineColor = ring;
     TextLayout layout;
-    return TextPicture::Paint(layout.Arranged(*label, {0, 0}), pixelsPerUnit).bitmap;
+    return {TextPicture::Paint(layout.Arranged(*label, {0, 0}), pixelsPerUnit).bitmap, ink, ring};
 }
 
-int Alpha(Pixel pixel) {
-    return static_cast<int>(pixel >> 24);
+float ChannelOf(Pixel pixel, int shift) {
+    return static_cast<float>(pixel >> shift & 255) / 255;
 }
 
-// Only the letters have red, so what has more alpha than red is outline.
-int Red(Pixel pixel) {
-    return static_cast<int>(pixel >> 16 & 255);
+// How much of a pixel the letters cover, and how much the outline shows, told apart by the channel in which their
+// inks differ most.
+struct Shares {
+    float letter;
+    float outline;
+};
+
+Shares SharesAt(const Painting& painting, int x, int y) {
+    struct Channel {
+        int shift;
+        float ink;
+        float ring;
+    };
+    const Channel channels[] = {{16, painting.ink.r, painting.ring.r},
+                                {8, painting.ink.g, painting.ring.g},
+                                {0, painting.ink.b, painting.ring.b}};
+    const Channel& apart = *std::ranges::max_element(
+        channels, {}, [](const Channel& channel) { return std::abs(channel.ink - channel.ring); });
+    const Pixel pixel = painting.picture.At(x, y);
+    const float covered = ChannelOf(pixel, 24);
+    const float letter =
+        std::clamp((ChannelOf(pixel, apart.shift) - covered * apart.ring) / (apart.ink - apart.ring), 0.0f, covered);
+    return {letter, covered - letter};
 }
 
-// In pixels: the outline beside one side of the stem of an I, halfway up.
-float RingBesideAStem(const Bitmap& picture) {
+std::vector<float> Row(const Painting& painting, int y, float Shares::*share) {
+    std::vector<float> row;
+    for (int x = 0; x < painting.picture.width; ++x) row.push_back(SharesAt(painting, x, y).*share);
+    return row;
+}
+
+// Halfway up the letters.
+int MiddleRow(const Painting& painting) {
     std::vector<int> inked;
-    for (int y = 0; y < picture.height; ++y) {
-        if (std::ranges::any_of(std::span(picture.Row(y), picture.width), [](Pixel p) { return Red(p) > 0; })) {
+    for (int y = 0; y < painting.picture.height; ++y) {
+        if (std::ranges::any_of(Row(painting, y, &Shares::letter), [](float share) { return share >= 0.5f; })) {
             inked.push_back(y);
         }
     }
-    const Pixel* row = picture.Row((inked.front() + inked.back()) / 2);
-    int ring = 0;
-    for (int x = 0; x < picture.width; ++x) ring += Alpha(row[x]) - Red(row[x]);
-    return static_cast<float>(ring) / 255 / 2;
+    return (inked.front() + inked.back()) / 2;
 }
 
-// Of the pixels that have ink on all four sides, as in the counter of a 0, the least share that the outline covers.
-float LeastOutlineInACounter(const Bitmap& picture) {
-    const auto inked = [&](int x, int y) { return Red(picture.Row(y)[x]) >= 128; };
+// In pixels: the outline beside one side of the stem of an I, halfway up.
+float RingBesideAStem(const Painting& painting) {
+    const std::vector<float> row = Row(painting, MiddleRow(painting), &Shares::outline);
+    return std::accumulate(row.begin(), row.end(), 0.0f) / 2;
+}
+
+// In pixels: the outline on one side of the counter of an O, halfway up, from the middle of one stroke to the middle of
+// the other.
+float RingInACounter(const Painting& painting) {
+    const int y = MiddleRow(painting);
+    const std::vector<float> letter = Row(painting, y, &Shares::letter);
+    const std::vector<float> outline = Row(painting, y, &Shares::outline);
+    const auto inked = [](float share) { return share >= 0.5f; };
+    const auto leftStroke = std::ranges::find_if(letter, inked);
+    const auto counter = std::find_if_not(leftStroke, letter.end(), inked);
+    const auto rightStroke = std::find_if(counter, letter.end(), inked);
+    const auto from = std::max_element(leftStroke, counter) - letter.begin();
+    const auto to = std::max_element(rightStroke, std::find_if_not(rightStroke, letter.end(), inked)) - letter.begin();
+    return std::accumulate(outline.begin() + from, outline.begin() + to + 1, 0.0f) / 2;
+}
+
+// Of the pixels that have letter on all four sides, as in the counter of a 0, the least share that the outline covers.
+float LeastOutlineInACounter(const Painting& painting) {
+    const Bitmap& picture = painting.picture;
+    const auto inked = [&](int x, int y) { return SharesAt(painting, x, y).letter >= 0.5f; };
     const auto reaches = [&](int x, int y, int dx, int dy) {
         for (x += dx, y += dy; x >= 0 && y >= 0 && x < picture.width && y < picture.height; x += dx, y += dy) {
             if (inked(x, y)) return true;
         }
         return false;
     };
-    int least = 255;
+    float least = 1;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             if (!inked(x, y) && reaches(x, y, 1, 0) && reaches(x, y, -1, 0) && reaches(x, y, 0, 1) &&
                 reaches(x, y, 0, -1)) {
-                least = std::min(least, Alpha(picture.Row(y)[x]) - Red(picture.Row(y)[x]));
+                least = std::min(least, SharesAt(painting, x, y).outline);
             }
         }
     }
-    return static_cast<float>(least) / 255;
+    return least;
+}
+
+// Relative luminance.
+float LightnessOf(Pixel pixel) {
+    const auto linear = [&](int shift) {
+        const float channel = ChannelOf(pixel, shift);
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(16) + 0.7152f * linear(8) + 0.0722f * linear(0);
+}
+
+// Of the picture laid on a ground, the contrast ratio to the ground of the darkest pixel on each side of the stem of
+// an I, halfway up.
+std::pair<float, float> DarkestBesideAStem(const Painting& painting, Color ground) {
+    const int y = MiddleRow(painting);
+    const std::vector<float> letter = Row(painting, y, &Shares::letter);
+    const int stem = static_cast<int>(std::ranges::max_element(letter) - letter.begin());
+    const Pixel under = ToPixel(ground);
+    const auto contrast = [&](int from, int to) {
+        float darkest = 1;
+        for (int x = from; x < to; ++x)
+            darkest = std::min(darkest, LightnessOf(Over(painting.picture.At(x, y), under)));
+        return (LightnessOf(under) + 0.05f) / (darkest + 0.05f);
+    };
+    return {contrast(0, stem), contrast(stem + 1, painting.picture.width)};
 }
 
 }  // namespace
 
-// An outline may be as wide as a stroke's share (0.155) of each pixel of size beyond 12, and keeps its own width where
-// that is less.
-TEST(Label, AnOutlineIsNoWiderThanTheSizeAtWhichItsTextIsDrawnAllows) {
-    constexpr float kSmallWindow = 515.0f / 1080;
+// Round the outside, an outline keeps its width around a letter that is much lighter than it, as the light texts in a
+// dark outline are. Around a letter about as dark as the outline, it may be as wide as a stroke's share (0.155) of
+// each pixel of size beyond 12, and keeps its own width where that is less.
+TEST(Label, AnOutlineKeepsItsWidthRoundALightLetterAndThinsRoundADarkOneDrawnSmall) {
     const struct {
+        Color ink;
         float fontSize;
         float outline;
         float pixelsPerUnit;
         float ring;
     } cases[] = {
         // Titles and button texts in a window 1080 wide keep theirs, and a reward in one twice as wide.
-        {56, 5, 1, 5},
-        {46, 4, 1, 4},
-        {64, 5, 2, 10},
-        // Counts, a text shrunk to fit, and titles in a window 515 wide.
-        {36, 4, 1, 0.155f * (36 - 12)},
-        {24, 4, 1, 0.155f * (24 - 12)},
-        {46, 4, kSmallWindow, 0.155f * (46 * kSmallWindow - 12)},
-        {56, 5, kSmallWindow, 0.155f * (56 * kSmallWindow - 12)},
-        // Below 12 pixels.
-        {10, 2, 1, 0},
-        {36, 4, 0.3f, 0},
+        {kWhite, 56, 5, 1, 5},
+        {kWhite, 46, 4, 1, 4},
+        {kWhite, 64, 5, 2, 10},
+        // Counts, in windows 1080, 446 and 312 wide, and a smaller count in one 324 wide.
+        {kWhite, 36, 4, 1, 4},
+        {kWhite, 36, 4, kCommonWindow, 4 * kCommonWindow},
+        {kWhite, 36, 4, kLaptopWindow, 4 * kLaptopWindow},
+        {kWhite, 32, 3, 0.3f, 0.9f},
+        // The same sizes in brown.
+        {kBrown, 56, 5, 1, 5},
+        {kBrown, 36, 4, 1, 0.155f * (36 - 12)},
+        {kBrown, 36, 4, kCommonWindow, 0.155f * (36 * kCommonWindow - 12)},
+        {kBrown, 36, 4, kLaptopWindow, 0},
     };
-    for (const auto& [fontSize, outline, pixelsPerUnit, ring] : cases) {
-        EXPECT_NEAR(RingBesideAStem(Painted("I", fontSize, outline, pixelsPerUnit)), ring, 0.06f)
-            << fontSize << " with " << outline << " at " << pixelsPerUnit;
+    for (const auto& [ink, fontSize, outline, pixelsPerUnit, ring] : cases) {
+        EXPECT_NEAR(RingBesideAStem(Painted("I", fontSize, outline, pixelsPerUnit, ink, kDarkOutline)), ring, 0.06f)
+            << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << ToPixel(ink);
     }
 }
 
-// The sign-in panel's counts, in a window 515 wide, where a ring of the outline's own width fills their counters.
-TEST(Label, SmallDigitsKeepTheirCountersMostlyFreeOfOutline) {
+// Into a counter, an outline reaches no further than round a dark letter, or than 0.035 of the size in pixels, which
+// leaves half of the counter of a 0 open; it keeps its own width where that is less.
+TEST(Label, AnOutlineReachesLessFarIntoTheCountersOfSmallLetters) {
+    const struct {
+        Color ink;
+        float fontSize;
+        float outline;
+        float pixelsPerUnit;
+        float ring;
+    } cases[] = {
+        // Titles in a window 1080 wide keep theirs.
+        {kWhite, 56, 5, 1, 5},
+        {kWhite, 46, 4, 1, 4},
+        // Counts in windows 540, 446 and 312 wide, in white and in brown.
+        {kWhite, 36, 4, 0.5f, 0.155f * (36 * 0.5f - 12)},
+        {kWhite, 36, 4, kCommonWindow, 0.035f * 36 * kCommonWindow},
+        {kWhite, 36, 4, kLaptopWindow, 0.035f * 36 * kLaptopWindow},
+        {kBrown, 36, 4, kCommonWindow, 0.155f * (36 * kCommonWindow - 12)},
+        {kBrown, 36, 4, kLaptopWindow, 0},
+    };
+    for (const auto& [ink, fontSize, outline, pixelsPerUnit, ring] : cases) {
+        EXPECT_NEAR(RingInACounter(Painted("O", fontSize, outline, pixelsPerUnit, ink, kDarkOutline)), ring, 0.08f)
+            << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << ToPixel(ink);
+    }
+}
+
+// The sign-in cards' counts, white in a dark outline on parchment, in the window that a 1920 x 1080 display opens: the
+// outline sets them off the parchment on both sides of a stroke, and the counters of their digits stay open.
+TEST(Label, CountsOnTheSignInCardsStandOffTheirParchmentAndKeepTheirCounters) {
+    constexpr float kCountSize = 36;
+    constexpr float kCountOutline = 4;
+    const auto [left, right] =
+        DarkestBesideAStem(Painted("I", kCountSize, kCountOutline, kCommonWindow, kWhite, kDarkOutline), kParchment);
+    EXPECT_GT(left, 4.5f);
+    EXPECT_GT(right, 4.5f);
     for (const char* digit : {"0", "6", "8", "9"}) {
-        EXPECT_LT(LeastOutlineInACounter(Painted(digit, 36, 4, 515.0f / 1080)), 0.4f) << digit;
+        EXPECT_LT(
+            LeastOutlineInACounter(Painted(digit, kCountSize, kCountOutline, kCommonWindow, kWhite, kDarkOutline)),
+            0.4f)
+            << digit;
     }
 }
 
