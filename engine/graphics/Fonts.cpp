@@ -112,16 +112,20 @@ void FillCounters(FT_Outline& outline, const std::vector<bool>& counters) {
     outline.n_contours = static_cast<decltype(outline.n_contours)>(keptContours);
 }
 
-// Adds `sign` times another mask that lies within this one.
-void Add(GlyphMask& mask, const GlyphMask& other, int sign) {
-    for (int y = 0; y < other.height; ++y) {
-        for (int x = 0; x < other.width; ++x) {
-            const int row = y + other.top - mask.top;
-            const int column = x + other.left - mask.left;
-            if (row < 0 || column < 0 || row >= mask.height || column >= mask.width) continue;
-            std::uint8_t& covered = mask.coverage[static_cast<std::size_t>(row) * mask.width + column];
+// Takes `inner` away from `outer` and adds `letter`, clamping only the sum: the stroker's edges move a little with the
+// width, so one grown shape may cover an edge pixel slightly more than one grown wider.
+void Combine(GlyphMask& outer, const GlyphMask& inner, const GlyphMask& letter) {
+    const auto coverage = [&outer](const GlyphMask& mask, int row, int column) -> int {
+        const int y = row + outer.top - mask.top;
+        const int x = column + outer.left - mask.left;
+        if (y < 0 || x < 0 || y >= mask.height || x >= mask.width) return 0;
+        return mask.coverage[static_cast<std::size_t>(y) * mask.width + x];
+    };
+    for (int row = 0; row < outer.height; ++row) {
+        for (int column = 0; column < outer.width; ++column) {
+            std::uint8_t& covered = outer.coverage[static_cast<std::size_t>(row) * outer.width + column];
             covered = static_cast<std::uint8_t>(
-                std::clamp(covered + sign * other.coverage[static_cast<std::size_t>(y) * other.width + x], 0, 255));
+                std::clamp(covered - coverage(inner, row, column) + coverage(letter, row, column), 0, 255));
         }
     }
 }
@@ -212,15 +216,14 @@ private:
 
         // Less far into the counters than round the outside: the letter grown into its counters, plus its silhouette's
         // ring from there out to the full width. The silhouette grown all the way holds it grown less far, which holds
-        // the letter grown as far, so taking coverage away and adding it is exact.
+        // the letter grown as far, so coverage can be taken away and added.
         const GlyphMask letter = Drawn(shape, intoCounters);
         FT_Glyph silhouette = nullptr;
         if (FT_Glyph_Copy(shape, &silhouette) != 0) return letter;
         const Owned<FT_GlyphRec, FT_Done_Glyph> heldSilhouette(silhouette);
         FillCounters(reinterpret_cast<FT_OutlineGlyph>(silhouette)->outline, counters);
         GlyphMask grown = Drawn(silhouette, key.outside);
-        Add(grown, Drawn(silhouette, intoCounters), -1);
-        Add(grown, letter, 1);
+        Combine(grown, Drawn(silhouette, intoCounters), letter);
         return grown;
     }
 

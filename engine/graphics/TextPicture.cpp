@@ -14,7 +14,8 @@ constexpr float kUnderlineThickness = 0.07f;
 // only fattens its letter no longer fits.
 constexpr float kStrokeShare = 0.155f;
 constexpr float kSmallestOutlinedSize = 12;
-// The counter of a 0 is 0.14 of the size across, so a ring of this share on each side leaves half of it open.
+// The counters of 6, 8 and 9 are about 0.14 of the size across, so a ring of this share on each side leaves half of one
+// open.
 constexpr float kCounterRingShare = 0.035f;
 // Contrast ratios of a letter to its outline: up to the first, the ring reads as part of the letter; from the second,
 // as its edge.
@@ -38,19 +39,20 @@ float Contrast(Color one, Color other) {
     return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
 }
 
-// How far, in pixels, an outline of `outline` pixels in `ring` reaches round a letter of `size` pixels in `ink`.
-// Smoothing softens each edge across about a pixel in every window, and in a small text that pixel is much of a
-// letter. The eye reads fine detail by lightness, so a ring sets a letter off its ground only where the two differ in
-// it. Such a ring keeps its full width round the outside at every size: a thinner one is smeared into a grey that no
-// longer stands off a pale ground. A ring about as light as its letter only fattens it, and with the soft edges fills
-// its counters, so it is no wider than a stroke's share of each pixel of size beyond 12. Into the counters, no ring
-// reaches further than that, or than a share that leaves half of a 0 open in the smallest texts. Titles in a window
-// 1080 wide (5 on 56, 4 on 46) keep their outline exactly, round the outside and in.
-Fonts::Ring RingAround(float outline, float size, Color ink, Color ring) {
+// How far, in pixels, an outline of `outline` pixels in `outlineColor` reaches round a letter of `size` pixels in
+// `ink`. Smoothing softens each edge across about a pixel in every window, and in a small text that pixel is much of a
+// letter. The eye reads fine detail by lightness, so an outline draws a letter's edge only where the letter and the
+// outline differ in it. Such a ring keeps its full width round the outside at every size: a thinner one is smeared into
+// a grey that no longer stands off a pale ground. A ring about as light as its letter only fattens it, and with the
+// soft edges fills its counters, so it is no wider than a stroke's share of each pixel of size beyond 12. Into the
+// counters a ring reaches no further than that, except in the smallest texts, where it may reach a share of the size
+// that leaves half of a counter open. Titles in a window 1080 wide (5 on 56, 4 on 46) keep their outline exactly,
+// round the outside and in.
+Fonts::Ring RingAround(float outline, float size, Color ink, Color outlineColor) {
     const float thin = std::min(outline, std::max(0.0f, (size - kSmallestOutlinedSize) * kStrokeShare));
     const float intoCounters = std::min(outline, std::max(thin, kCounterRingShare * size));
     const float edging =
-        std::clamp((Contrast(ink, ring) - kMergingContrast) / (kEdgingContrast - kMergingContrast), 0.0f, 1.0f);
+        std::clamp((Contrast(ink, outlineColor) - kMergingContrast) / (kEdgingContrast - kMergingContrast), 0.0f, 1.0f);
     return {std::lerp(thin, outline, edging), std::lerp(thin, intoCounters, edging)};
 }
 

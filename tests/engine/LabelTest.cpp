@@ -30,7 +30,8 @@ constexpr Color kWhite = Color::Rgb(0xffffff);
 // The outlined counts on the sign-in cards, on their parchment.
 constexpr Color kDarkOutline = Color::Rgb(0x2b1b24);
 constexpr Color kParchment = Color::Rgb(0xfff6dd);
-// The brown of a skill's numbers that stay as they are, in the same dark outline.
+// The yellow and the brown of a skill's numbers that grow and that stay as they are, in the same dark outline.
+constexpr Color kYellow = Color::Rgb(0xffd642);
 constexpr Color kBrown = Color::Rgb(0x673512);
 // Pixels to a canvas unit in a window 446 wide (a 1920 x 1080 display) and 312 wide (a 1366 x 768 laptop).
 constexpr float kCommonWindow = 446.0f / 1080;
@@ -51,6 +52,10 @@ Painting Painted(const std::string& text, float fontSize, float outline, float p
     label->outlineColor = ring;
     TextLayout layout;
     return {TextPicture::Paint(layout.Arranged(*label, {0, 0}), pixelsPerUnit).bitmap, ink, ring};
+}
+
+std::string InkName(Color ink) {
+    return fmt::format("#{:06x}", ToPixel(ink) & 0xffffff);
 }
 
 float ChannelOf(Pixel pixel, int shift) {
@@ -189,6 +194,7 @@ TEST(Label, AnOutlineKeepsItsWidthRoundALightLetterAndThinsRoundADarkOneDrawnSma
         {kWhite, 36, 4, kCommonWindow, 4 * kCommonWindow},
         {kWhite, 36, 4, kLaptopWindow, 4 * kLaptopWindow},
         {kWhite, 32, 3, 0.3f, 0.9f},
+        {kYellow, 32, 1.5f, kCommonWindow, 1.5f * kCommonWindow},
         // The same sizes in brown.
         {kBrown, 56, 5, 1, 5},
         {kBrown, 36, 4, 1, 0.155f * (36 - 12)},
@@ -197,7 +203,7 @@ TEST(Label, AnOutlineKeepsItsWidthRoundALightLetterAndThinsRoundADarkOneDrawnSma
     };
     for (const auto& [ink, fontSize, outline, pixelsPerUnit, ring] : cases) {
         EXPECT_NEAR(RingBesideAStem(Painted("I", fontSize, outline, pixelsPerUnit, ink, kDarkOutline)), ring, 0.06f)
-            << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << ToPixel(ink);
+            << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << InkName(ink);
     }
 }
 
@@ -223,7 +229,7 @@ TEST(Label, AnOutlineReachesLessFarIntoTheCountersOfSmallLetters) {
     };
     for (const auto& [ink, fontSize, outline, pixelsPerUnit, ring] : cases) {
         EXPECT_NEAR(RingInACounter(Painted("O", fontSize, outline, pixelsPerUnit, ink, kDarkOutline)), ring, 0.08f)
-            << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << ToPixel(ink);
+            << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << InkName(ink);
     }
 }
 
