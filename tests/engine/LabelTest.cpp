@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -172,19 +173,30 @@ std::pair<float, float> DarkestBesideAStem(const Painting& painting, Color groun
     return {contrast(0, stem), contrast(stem + 1, painting.picture.width)};
 }
 
+// A letter in an ink, at a size, in the dark outline, and the outline that it should have on one side, in pixels.
+struct RingCase {
+    Color ink;
+    float fontSize;
+    float outline;
+    float pixelsPerUnit;
+    float ring;
+};
+
+void ExpectRings(std::span<const RingCase> cases, const char* letter, float (*measure)(const Painting&),
+                 float tolerance) {
+    for (const auto& [ink, fontSize, outline, pixelsPerUnit, ring] : cases) {
+        EXPECT_NEAR(measure(Painted(letter, fontSize, outline, pixelsPerUnit, ink, kDarkOutline)), ring, tolerance)
+            << letter << " at " << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << InkName(ink);
+    }
+}
+
 }  // namespace
 
 // Round the outside, an outline keeps its width around a letter that is much lighter than it, as the light texts in a
 // dark outline are. Around a letter about as dark as the outline, it may be as wide as a stroke's share (0.155) of
 // each pixel of size beyond 12, and keeps its own width where that is less.
 TEST(Label, AnOutlineKeepsItsWidthRoundALightLetterAndThinsRoundADarkOneDrawnSmall) {
-    const struct {
-        Color ink;
-        float fontSize;
-        float outline;
-        float pixelsPerUnit;
-        float ring;
-    } cases[] = {
+    const RingCase cases[] = {
         // Titles and button texts in a window 1080 wide keep theirs, and a reward in one twice as wide.
         {kWhite, 56, 5, 1, 5},
         {kWhite, 46, 4, 1, 4},
@@ -201,22 +213,13 @@ TEST(Label, AnOutlineKeepsItsWidthRoundALightLetterAndThinsRoundADarkOneDrawnSma
         {kBrown, 36, 4, kCommonWindow, 0.155f * (36 * kCommonWindow - 12)},
         {kBrown, 36, 4, kLaptopWindow, 0},
     };
-    for (const auto& [ink, fontSize, outline, pixelsPerUnit, ring] : cases) {
-        EXPECT_NEAR(RingBesideAStem(Painted("I", fontSize, outline, pixelsPerUnit, ink, kDarkOutline)), ring, 0.06f)
-            << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << InkName(ink);
-    }
+    ExpectRings(cases, "I", RingBesideAStem, 0.06f);
 }
 
 // Into a counter, an outline reaches no further than round a dark letter, or than 0.035 of the size in pixels, which
-// leaves half of the counter of a 0 open; it keeps its own width where that is less.
+// leaves half of the counter of a 6, 8 or 9 open; it keeps its own width where that is less.
 TEST(Label, AnOutlineReachesLessFarIntoTheCountersOfSmallLetters) {
-    const struct {
-        Color ink;
-        float fontSize;
-        float outline;
-        float pixelsPerUnit;
-        float ring;
-    } cases[] = {
+    const RingCase cases[] = {
         // Titles in a window 1080 wide keep theirs.
         {kWhite, 56, 5, 1, 5},
         {kWhite, 46, 4, 1, 4},
@@ -227,10 +230,7 @@ TEST(Label, AnOutlineReachesLessFarIntoTheCountersOfSmallLetters) {
         {kBrown, 36, 4, kCommonWindow, 0.155f * (36 * kCommonWindow - 12)},
         {kBrown, 36, 4, kLaptopWindow, 0},
     };
-    for (const auto& [ink, fontSize, outline, pixelsPerUnit, ring] : cases) {
-        EXPECT_NEAR(RingInACounter(Painted("O", fontSize, outline, pixelsPerUnit, ink, kDarkOutline)), ring, 0.08f)
-            << fontSize << " with " << outline << " at " << pixelsPerUnit << " in " << InkName(ink);
-    }
+    ExpectRings(cases, "O", RingInACounter, 0.08f);
 }
 
 // The sign-in cards' counts, white in a dark outline on parchment, in the window that a 1920 x 1080 display opens: the
